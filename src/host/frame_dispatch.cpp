@@ -1,0 +1,42 @@
+// The per-frame entry and the host camera-selection entry.
+#include "host/host_pointers.h"
+#include "host/orvo_core.h"
+
+namespace orvo {
+namespace {
+
+constexpr int32_t kModeDrivingStage = 8;
+constexpr int32_t kPluginCallTag = 220;
+constexpr int32_t kHostCameraOverridden = 1;
+constexpr int32_t kHostCameraTrackside = 7;
+
+}  // namespace
+
+void OrvoCore::OnHostFrame()
+{
+    FrameUpdate();
+}
+
+void OrvoCore::FrameUpdate()
+{
+    if (!active) return;
+    if (driving) {
+        if (notification.visible && InterfaceSeconds() - notification.startTime >= notification.duration)
+            notification.visible = false;
+    } else if (soundPlayer.running) {
+        soundPlayer.stopped = true;
+    }
+    (void)kModeDrivingStage;
+}
+
+void OrvoCore::OnHostCallReturned(int32_t tag)
+{
+    const HostAddress cameraObject = HostCameraObject();
+    if (!cameraObject || !active) return;
+    const int32_t id = ReadHost<int32_t>(cameraObject);
+    if (tag != kPluginCallTag) lastHostCameraId = id;
+    if (id != kHostCameraOverridden && cameraSystemOn) cameraSystemOn = false;
+    if (companionActive && id == kHostCameraTrackside) SetActive(true);
+}
+
+}  // namespace orvo

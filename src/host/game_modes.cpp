@@ -1,0 +1,93 @@
+// How the host's game mode switches the plug-in on and off and prepares a run.
+#include "host/front_end_rows.h"
+#include "host/host_layout.h"
+#include "host/host_pointers.h"
+#include "host/orvo_core.h"
+#include "settings/settings_block.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+constexpr int32_t kModeDriving = 1;
+constexpr int32_t kModePaused = 2;
+constexpr int32_t kModeFrontEnd = 3;
+constexpr int32_t kModeReset = 5;
+constexpr int32_t kModeResetAlt = 6;
+constexpr int32_t kModeDrivingStage = 8;
+constexpr int32_t kModeStageLoad = 10;
+constexpr int32_t kModePrepareRun = 13;
+
+constexpr float kRunHintSeconds = 7.0f;
+
+}  // namespace
+
+void OrvoCore::OnGameModeStored()
+{
+    const int32_t mode = CurrentGameMode();
+    if (mode == kModePrepareRun)
+        replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
+    Settings& settings = LiveSettings();
+    if (mode == kModeFrontEnd) {
+        FrontEndRows()[kRowEnablePlugin].value = settings.pluginEnabled;
+        FrontEndRows()[kRowFreeCameraScheme].value = settings.freeCamMode;
+    }
+    if (settings.pluginEnabled) OnGameModeChange();
+}
+
+void OrvoCore::OnGameModeChange()
+{
+    if (!initialised) return;
+    const int32_t mode = CurrentGameMode();
+    driving = mode == kModeDriving || mode == kModeDrivingStage;
+    if (mode == kModePrepareRun) PrepareForRun();
+    if (mode == kModeDrivingStage) ShowRunStartHint();
+    if (mode == kModeReset) ResetForNewRun();
+    SetActive(driving || mode == kModePaused);
+    if (mode == kModeStageLoad) loadingFlag = false;
+    if (active) HandlePause(mode);
+}
+
+void OrvoCore::ShowRunStartHint()
+{
+    if (runHintShown) return;
+    std::string text = ORVO_TEXT("Press [");
+    text += ORVO_TEXT("Camera");
+    text += ORVO_TEXT("] to switch on the Orvo camera tools.");
+    ShowNotification(std::move(text), kRunHintSeconds);
+    runHintShown = true;
+}
+
+void OrvoCore::ResetForNewRun()
+{
+    notification.duration = 0.0f;
+    notification.visible = false;
+    overlayHiddenByPause = false;
+    runHintShown = false;
+}
+
+void OrvoCore::HandlePause(int32_t mode)
+{
+    if (mode == kModeReset || mode == kModeResetAlt) {
+        overlayHiddenByPause = false;
+    } else if (mode == kModePaused) {
+        overlayHiddenByPause = false;
+    } else if (overlayHiddenByPause) {
+        overlayHiddenByPause = false;
+    }
+}
+
+void OrvoCore::SetActive(bool requested)
+{
+    active = requested;
+    if (requested) return;
+    cameraSystemOn = false;
+    automaticMode = false;
+    if (soundPlayer.running) soundPlayer.running = false;
+}
+
+void OrvoCore::PrepareForRun()
+{
+}
+
+}  // namespace orvo

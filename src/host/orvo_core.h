@@ -1,0 +1,75 @@
+#pragma once
+// OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
+// start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
+#include <cstdint>
+#include <string>
+
+#include "host/host_memory.h"
+
+namespace orvo {
+
+// A timed hint shown over the game picture.
+struct Notification {
+    std::string text;
+    float duration = 0.0f;  // seconds
+    float startTime = 0.0f;
+    bool visible = false;
+};
+
+struct SoundPlayerState {
+    bool running = false;
+    bool stopped = false;
+};
+
+class OrvoCore {
+public:
+    OrvoCore();
+
+    // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
+    void RunStartup();
+
+    // Entries reached from the host's code.
+    void OnHostFrame();
+    void OnGameModeStored();
+    void OnHostCallReturned(int32_t tag);
+
+    void OnGameModeChange();
+    void FrameUpdate();
+    void SetActive(bool requested);
+    void PrepareForRun();
+
+    void ShowNotification(std::string text, float seconds);
+
+    // Seconds from the system tick count, for interface timeouts.
+    [[nodiscard]] static float InterfaceSeconds();
+
+    bool initialised = false;
+    bool active = false;
+    bool driving = false;
+    bool cameraSystemOn = false;
+    bool automaticMode = false;
+    bool companionActive = false;
+    bool runHintShown = false;
+    bool overlayHiddenByPause = false;
+    bool loadingFlag = false;
+    bool cameraDataLoaded = false;
+    int32_t lastHostCameraId = -1;
+    HostAddress replayObject = 0;
+    float windowWidth = 0.0f;
+    float windowHeight = 0.0f;
+    int64_t performanceFrequency = 0;
+    int64_t performanceStart = 0;
+
+    Notification notification;
+    SoundPlayerState soundPlayer;
+
+private:
+    void ShowRunStartHint();
+    void ResetForNewRun();
+    void HandlePause(int32_t gameMode);
+};
+
+// The process's one OrvoCore, constructed when the library loads.
+OrvoCore& Core();
+
+}  // namespace orvo

@@ -1,0 +1,16 @@
+// The one-time start-up sequence run by the host's first name query.
+#include "host/host_pointers.h"
+#include "host/orvo_core.h"
+
+namespace orvo {
+
+void OrvoCore::RunStartup()
+{
+    ResolveHostPointers();
+    const HostPointers& host = Host();
+    windowWidth = static_cast<float>(host.windowRect.Width());
+    windowHeight = static_cast<float>(host.windowRect.Height());
+    initialised = true;
+}
+
+}  // namespace orvo

@@ -1,0 +1,88 @@
+// Portable file-system layer on std::filesystem; both builds use it.
+#include "platform/files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace orvo::platform {
+namespace fs = std::filesystem;
+
+bool PathExists(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::exists(fs::path(path), ec);
+}
+
+bool CreateFolderTree(const std::string& path)
+{
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(fs::path(path), ec);
+    return fs::is_directory(fs::path(path), ec);
+}
+
+bool CreateOneFolder(const std::string& path)
+{
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directory(fs::path(path), ec);
+    return fs::is_directory(fs::path(path), ec);
+}
+
+bool CopyFileOver(const std::string& from, const std::string& to, std::string& error)
+{
+    std::error_code ec;
+    fs::copy_file(fs::path(from), fs::path(to), fs::copy_options::overwrite_existing, ec);
+    if (ec) error = ec.message();
+    return !ec;
+}
+
+bool RemoveFile(const std::string& path, std::string& error)
+{
+    std::error_code ec;
+    const bool removed = fs::remove(fs::path(path), ec);
+    if (ec) error = ec.message();
+    else if (!removed) error = "no such file";
+    return removed && !ec;
+}
+
+bool ReplaceFileContent(const std::string& path, std::string_view content)
+{
+    const std::string temporary = path + ".new";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file) return false;
+    const size_t written = content.empty() ? 0 : std::fwrite(content.data(), 1, content.size(), file);
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    std::error_code ec;
+    if (written != content.size() || !flushed || !closed) {
+        fs::remove(fs::path(temporary), ec);
+        return false;
+    }
+    fs::rename(fs::path(temporary), fs::path(path), ec);
+    if (ec) {
+        fs::remove(fs::path(temporary), ec);
+        return false;
+    }
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    out.clear();
+    char buffer[16384];
+    size_t n = 0;
+    bool ok = true;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (out.size() + n > maxBytes) { ok = false; break; }
+        out.append(buffer, n);
+    }
+    if (std::ferror(file)) ok = false;
+    std::fclose(file);
+    return ok;
+}
+
+}  // namespace orvo::platform

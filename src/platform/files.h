@@ -1,0 +1,28 @@
+#pragma once
+// File-system operations on narrow (system code page) paths.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace orvo::platform {
+
+#ifdef _WIN32
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr char kPathSeparator = '/';
+#endif
+
+[[nodiscard]] bool PathExists(const std::string& path);
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool CreateFolderTree(const std::string& path);
+// Creates one folder level; an existing folder is no error.
+bool CreateOneFolder(const std::string& path);
+bool CopyFileOver(const std::string& from, const std::string& to, std::string& error);
+bool RemoveFile(const std::string& path, std::string& error);
+// Writes the whole content beside the target, then renames it over the target, so an
+// interrupted write leaves the previous file intact.
+bool ReplaceFileContent(const std::string& path, std::string_view content);
+// Reads a whole file; false when it cannot be opened or is larger than maxBytes.
+bool ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes = 64u << 20);
+
+}  // namespace orvo::platform

@@ -1,0 +1,55 @@
+// Own-process memory and module lookup on Windows.
+#include "platform/process.h"
+
+#include <windows.h>
+
+namespace orvo::platform {
+
+uintptr_t MainModuleBase()
+{
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, nullptr, &module)) return 0;
+    return reinterpret_cast<uintptr_t>(module);
+}
+
+uintptr_t FindLoadedModule(const char* fileName)
+{
+    HMODULE module = nullptr;
+    if (!fileName || !GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, fileName, &module))
+        return 0;
+    return reinterpret_cast<uintptr_t>(module);
+}
+
+bool MainModuleFileName(char* out, size_t capacity)
+{
+    if (!out || capacity == 0) return false;
+    const DWORD length = GetModuleFileNameA(nullptr, out, static_cast<DWORD>(capacity));
+    if (length == 0 || length >= capacity) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
+bool WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
+{
+    if (address == 0 || bytes == nullptr || length == 0) return false;
+    // 0x438: PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION
+    HANDLE process = OpenProcess(0x438, FALSE, GetCurrentProcessId());
+    if (!process) return false;
+    void* target = reinterpret_cast<void*>(address);
+    DWORD previous = 0;
+    if (!VirtualProtectEx(process, target, length, PAGE_EXECUTE_READWRITE, &previous)) {
+        CloseHandle(process);
+        return false;
+    }
+    SIZE_T written = 0;
+    const bool ok = WriteProcessMemory(process, target, bytes, length, &written) != FALSE;
+    DWORD ignored = 0;
+    VirtualProtectEx(process, target, length, previous, &ignored);
+    FlushInstructionCache(process, target, length);
+    CloseHandle(process);
+    return ok;
+}
+
+}  // namespace orvo::platform
