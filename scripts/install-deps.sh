@@ -7,7 +7,7 @@ packages=(
   g++-mingw-w64-i686 mingw-w64-i686-dev
   libtomlplusplus-dev libsimpleini-dev libflatbuffers-dev flatbuffers-compiler
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  wine wine32:i386 xvfb xauth libgl1-mesa-dri:i386 libgl1:i386 libglx-mesa0:i386
+  wine wine32:i386 xvfb xauth x11-utils libgl1-mesa-dri:i386 libgl1:i386 libglx-mesa0:i386
   imagemagick sox
 )
 

@@ -32,10 +32,22 @@ bool CreateOneFolder(const std::string& path)
 
 bool CopyFileOver(const std::string& from, const std::string& to, std::string& error)
 {
-    std::error_code ec;
-    fs::copy_file(fs::path(from), fs::path(to), fs::copy_options::overwrite_existing, ec);
-    if (ec) error = ec.message();
-    return !ec;
+    // By hand: std::filesystem::copy_file cannot tell files apart on Windows (no inode numbers)
+    // and quietly skips overwriting.
+    std::string content;
+    if (!ReadWholeFile(from, content, size_t(1) << 30)) {
+        error = "cannot read " + from;
+        return false;
+    }
+    std::FILE* file = std::fopen(to.c_str(), "wb");
+    if (!file) {
+        error = "cannot write " + to;
+        return false;
+    }
+    const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) error = "cannot write " + to;
+    return written && closed;
 }
 
 bool RemoveFile(const std::string& path, std::string& error)

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both targets and runs every test (Windows ones under Wine).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+source scripts/display.sh
+start_display
+
+cmake --preset native >/dev/null
+cmake --build --preset native
+cmake --preset win32 >/dev/null
+cmake --build --preset win32
+
+status=0
+ctest --preset native || status=1
+ctest --preset win32 || status=1
+exit $status
