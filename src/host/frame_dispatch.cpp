@@ -6,9 +6,6 @@ namespace orvo {
 namespace {
 
 constexpr int32_t kModeDrivingStage = 8;
-constexpr int32_t kPluginCallTag = 220;
-constexpr int32_t kHostCameraOverridden = 1;
-constexpr int32_t kHostCameraTrackside = 7;
 
 }  // namespace
 
@@ -35,8 +32,11 @@ void OrvoCore::OnHostCallReturned(int32_t tag)
     if (!cameraObject || !active) return;
     const int32_t id = ReadHost<int32_t>(cameraObject);
     if (tag != kPluginCallTag) lastHostCameraId = id;
-    if (id != kHostCameraOverridden && cameraSystemOn) cameraSystemOn = false;
-    if (companionActive && id == kHostCameraTrackside) SetActive(true);
+    if (id != kHostCameraOverridden && cameraSystemOn) ToggleCameraSystem(true);
+    if (companionActive && id == kHostCameraTrackside) {
+        SetActive(true);
+        ResetToTrackside();
+    }
 }
 
 }  // namespace orvo

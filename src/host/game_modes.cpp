@@ -44,7 +44,10 @@ void OrvoCore::OnGameModeChange()
     if (mode == kModeDrivingStage) ShowRunStartHint();
     if (mode == kModeReset) ResetForNewRun();
     SetActive(driving || mode == kModePaused);
-    if (mode == kModeStageLoad) loadingFlag = false;
+    if (mode == kModeStageLoad) {
+        camera.TakeStageLinks();
+        loadingFlag = false;
+    }
     if (active) HandlePause(mode);
 }
 
@@ -60,6 +63,7 @@ void OrvoCore::ShowRunStartHint()
 
 void OrvoCore::ResetForNewRun()
 {
+    camera.ResetToFirstCamera();
     notification.duration = 0.0f;
     notification.visible = false;
     overlayHiddenByPause = false;
@@ -81,13 +85,14 @@ void OrvoCore::SetActive(bool requested)
 {
     active = requested;
     if (requested) return;
-    cameraSystemOn = false;
-    automaticMode = false;
+    camera.Release();
     if (soundPlayer.running) soundPlayer.running = false;
 }
 
 void OrvoCore::PrepareForRun()
 {
+    camera.RefreshHostLinks();
+    camera.ClearRunAccumulators();
 }
 
 }  // namespace orvo

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "camera/camera_engine.h"
 #include "host/host_memory.h"
+#include "host/orvo_camera_events.h"
 
 namespace orvo {
 
@@ -40,21 +42,37 @@ public:
 
     void ShowNotification(std::string text, float seconds);
 
+    // Camera operations (the camera engine does the work).
+    void SelectCamera(int32_t id, CameraView& view) { camera.SelectCamera(id, view); }
+    void SwitchToPosition(bool force, bool announce) { camera.SwitchToPosition(force, announce); }
+    void UpdateCamera() { camera.UpdateCamera(); }
+    void PlaceFreeCamera(int placement) { camera.PlaceFreeCamera(placement); }
+    void ToggleCameraSystem(bool fromHost) { camera.ToggleCameraSystem(fromHost); }
+    void ActivateCameraSystem() { camera.ActivateCameraSystem(); }
+    void StepCamera(int delta) { camera.StepCamera(delta); }
+    void ResetToTrackside() { camera.ResetToTrackside(); }
+    void ToggleFreeCamera() { camera.ToggleFreeCamera(); }
+    void ToggleAutomaticMode() { camera.ToggleAutomaticMode(); }
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
+
+    // The camera engine keeps the camera state; the names below are that same state.
+    CameraEngine camera;
+    OrvoCameraEvents cameraEvents{*this};
 
     bool initialised = false;
     bool active = false;
     bool driving = false;
-    bool cameraSystemOn = false;
-    bool automaticMode = false;
-    bool companionActive = false;
+    bool& cameraSystemOn = camera.cameraSystemOn;
+    bool& automaticMode = camera.automaticMode;
+    bool& companionActive = camera.companionActive;
     bool runHintShown = false;
     bool overlayHiddenByPause = false;
     bool loadingFlag = false;
     bool cameraDataLoaded = false;
-    int32_t lastHostCameraId = -1;
-    HostAddress replayObject = 0;
+    int32_t& lastHostCameraId = camera.lastHostCameraId;
+    HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
     int64_t performanceFrequency = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// The camera engine's requests, answered by OrvoCore's overlay, sound and input parts.
+#include "camera/camera_engine_events.h"
+
+namespace orvo {
+
+class OrvoCore;
+
+class OrvoCameraEvents final : public CameraEngineEvents {
+public:
+    explicit OrvoCameraEvents(OrvoCore& core) : core_(core) {}
+
+    void ShowNotification(std::string_view text, float seconds) override;
+    void ClearTransientOverlay() override;
+
+private:
+    OrvoCore& core_;
+};
+
+}  // namespace orvo
