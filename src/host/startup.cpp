@@ -7,8 +7,8 @@ namespace orvo {
 void OrvoCore::RunStartup()
 {
     ResolveHostPointers();
-    // Step 4's camera work block (clock and runtime) is part of the engine itself.
-    camera.Start();  // 9a: the attached camera is current
+    // The camera work block (clock and runtime) is part of the engine itself.
+    camera.Start();  // the attached camera is current from the start
     const HostPointers& host = Host();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
