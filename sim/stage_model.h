@@ -55,6 +55,7 @@ struct SpeedProfile {
 
 inline constexpr float kCarCentreHeight = 0.5f;   // metres above the road
 inline constexpr double kReplayInterval = 0.1;    // seconds between replay records
+inline constexpr float kHostFieldOfView = 60.0f;  // degrees, the host camera's own
 
 class StageModel {
 public:

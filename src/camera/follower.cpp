@@ -24,7 +24,8 @@ constexpr float kDefaultDerivative = 5.0f;
 constexpr int32_t kDefaultNoiseOffset = 5;
 constexpr float kDefaultNoiseFrequency = 0.2f;
 
-[[nodiscard]] float Random01() { return static_cast<float>(std::rand()) / 32767.0f; }
+// 15 random bits scaled to [0, 1], whatever the C library's RAND_MAX.
+[[nodiscard]] float Random01() { return static_cast<float>(std::rand() % 32768) / 32767.0f; }
 
 }  // namespace
 
