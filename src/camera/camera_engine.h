@@ -128,6 +128,8 @@ public:
     bool CarLineAt(double sample, Vec3& out) const;
     [[nodiscard]] int32_t HostCameraId() const;
     [[nodiscard]] bool HostWindowInForeground() const;
+    // Re-reads the car now (for work outside the frame pipeline).
+    void RefreshCar();
     // Placement without the user-facing conditions (used by the modes' proximity placement).
     void PlaceNow(int placement);
     void Notify(std::string_view text, float seconds) { events->ShowNotification(text, seconds); }

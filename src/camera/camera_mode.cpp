@@ -72,6 +72,7 @@ void CameraMode::InstallDefaults(const CameraParams& defaults)
 
 void CameraMode::ProximityPlacement()
 {
+    engine_.RefreshCar();
     if (Distance(engine_.view.position, engine_.hostView.anchor) < kProximity) engine_.PlaceNow(0);
 }
 

@@ -35,7 +35,7 @@ void CameraEngine::UpdateCamera()
     clock.Advance(StageClock(), SampleCounter());
     if (!current_) return;
 
-    hostView.Update({params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1), params.F(param::kTargetOffset + 2)});
+    RefreshCar();
     steerable = !automaticMode && current_->kind != CameraKind::Automatic ? 1 : 0;
     const float controllerDt = clock.advancedFlag ? clock.stageDelta : realDt;
     const bool foreground = HostWindowInForeground();
@@ -58,6 +58,11 @@ void CameraEngine::UpdateCamera()
     }
     UpdateFrameState();
     runtime.resetFlag = 0;
+}
+
+void CameraEngine::RefreshCar()
+{
+    hostView.Update({params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1), params.F(param::kTargetOffset + 2)});
 }
 
 void CameraEngine::UpdatePath()

@@ -201,6 +201,7 @@ void CameraEngine::PlaceFreeCamera(int placement)
 
 void CameraEngine::PlaceNow(int placement)
 {
+    RefreshCar();
     const Vec3 anchor = hostView.anchor;
     if (placement == 0) {
         view.position = anchor + kNearCarOffset;

@@ -48,6 +48,7 @@ void CarRelativeMode::Behave(CameraView& pose, bool)
 
 void CarRelativeMode::StorePose(const CameraView& view)
 {
+    engine_.RefreshCar();
     const HostView& car = engine_.hostView;
     localPosition_ = WorldToLocal(car.carRotation, car.carPosition, view.position);
     localRotation_ = RotationToLocal(car.carRotation, view.rotation);

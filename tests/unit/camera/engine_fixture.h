@@ -83,6 +83,27 @@ protected:
     }
 
     [[nodiscard]] double Time() const { return time_; }
+    // A new run of the same stage: stage time starts again at 0.
+    void Rewind()
+    {
+        time_ = 0.0;
+        stage.WriteFrame(0.0);
+        engine.ClearRunAccumulators();
+    }
+
+    // Turns automatic mode on for a mode the user may also fly.
+    void Automatic()
+    {
+        if (!engine.automaticMode) engine.ToggleAutomaticMode();
+        ASSERT_TRUE(engine.automaticMode);
+    }
+
+    // Where the car's anchor is at stage time t, from the stage model itself.
+    [[nodiscard]] Vec3 AnchorAt(double t) const
+    {
+        const sim::CarPose car = stage.PoseAt(t);
+        return LocalToWorld(car.rotation, car.position, engine.carRecord.offsetA);
+    }
 
     sim::SimHost host;
     sim::StageModel stage{host};
