@@ -69,7 +69,8 @@ void ChaseMode::Behave(CameraView& pose, bool restart)
 
     const bool moving = car.planarSpeed >= kMovingSpeed;
     if (restart) {
-        blend_ = moving ? 1.0f : 0.0f;
+        // A cut to the chase point; a standing car lets the blend fall from there.
+        blend_ = 1.0f;
         pose.position = point;
     } else {
         blend_ = std::clamp(blend_ + (moving ? kBlendRise : -kBlendFallTime / look) * dt, 0.0f, 1.0f);

@@ -29,11 +29,12 @@ inline std::vector<HostCameraCall>& HostCameraCalls()
     return calls;
 }
 
-class EngineFixture : public ::testing::Test {
-protected:
+// The host, the stage and an engine prepared as a run would be.
+class EngineRig {
+public:
     static constexpr double kRunSeconds = 200.0;
 
-    void SetUp() override
+    EngineRig()
     {
         fake::ResetSystem();
         fake::System().mainModuleBase = host.Base();
@@ -53,7 +54,9 @@ protected:
         engine.Start();
     }
 
-    void TearDown() override { host_calls::SelectHostCamera = savedSelect_; }
+    ~EngineRig() { host_calls::SelectHostCamera = savedSelect_; }
+    EngineRig(const EngineRig&) = delete;
+    EngineRig& operator=(const EngineRig&) = delete;
 
     // Turns the camera system on at the given list position (automatic as the mode wants).
     void SwitchOn(int position)
@@ -63,13 +66,15 @@ protected:
         engine.SwitchToPosition(false, false);
     }
 
-    // One frame at stage time t: the host moves the car, then runs its camera code.
-    void Frame(double t)
+    // One frame at stage time t: the host moves the car, the user's input of the frame is
+    // handled, then the host runs its camera code.
+    void Frame(double t, const std::function<void()>& input = {})
     {
         const double step = t - time_;
         time_ = t;
         stage.WriteFrame(t);
         fake::AdvanceTime(step * 1000.0);
+        if (input) input();
         engine.OnFrameHook();
     }
 
@@ -113,6 +118,8 @@ private:
     double time_ = 0.0;
     void (*savedSelect_)(HostAddress, int32_t, int32_t) = host_calls::SelectHostCamera;
 };
+
+class EngineFixture : public ::testing::Test, public EngineRig {};
 
 inline void ExpectNearVec(Vec3 a, Vec3 b, float tolerance, const char* what = "")
 {
