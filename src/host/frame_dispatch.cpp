@@ -15,6 +15,7 @@ constexpr int32_t kHostCameraTrackside = 7;
 void OrvoCore::OnHostFrame()
 {
     FrameUpdate();
+    frontEndPage.FrameEpilogue();
 }
 
 void OrvoCore::FrameUpdate()

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "camera/camera_preset_set.h"
+#include "camera/camera_view.h"
+#include "host/front_end_page.h"
 #include "host/host_memory.h"
 
 namespace orvo {
@@ -40,6 +43,10 @@ public:
 
     void ShowNotification(std::string text, float seconds);
 
+    // Preset slot actions of the placement menu.
+    void SavePreset(uint32_t slot);
+    void ApplyPreset(uint32_t slot);
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
@@ -62,6 +69,9 @@ public:
 
     Notification notification;
     SoundPlayerState soundPlayer;
+    CameraView cameraView;  // the live view every camera mode writes
+    FrontEndPage frontEndPage;
+    CameraPresetSet presets;
 
 private:
     void ShowRunStartHint();

@@ -1,15 +1,26 @@
 // The one-time start-up sequence run by the host's first name query.
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
+#include "settings/settings_block.h"
+#include "settings/settings_file.h"
+#include "settings/text_catalogue.h"
 
 namespace orvo {
 
 void OrvoCore::RunStartup()
 {
+    const PluginPaths& paths = EnsurePaths();
     ResolveHostPointers();
     const HostPointers& host = Host();
+    CheckSettingsVersion(paths.settingsFile, LiveSettings());
+    LoadTextCatalogue(paths.textCatalogueFile);
+    frontEndPage.Load(paths, host.windowRect);
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
+    presets.fileName = paths.cameraDataFile;
+    presets.Load();
+    cameraDataLoaded = true;
     initialised = true;
 }
 
