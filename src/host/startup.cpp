@@ -1,4 +1,6 @@
 // The one-time start-up sequence run by the host's first name query.
+#include "host/detours.h"
+#include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 
@@ -7,10 +9,12 @@ namespace orvo {
 void OrvoCore::RunStartup()
 {
     ResolveHostPointers();
+    InstallHostPatches();
     const HostPointers& host = Host();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     initialised = true;
+    InstallDetours();
 }
 
 }  // namespace orvo
