@@ -1,4 +1,6 @@
 // The one-time start-up sequence run by the host's first name query.
+#include "host/detours.h"
+#include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
@@ -12,6 +14,7 @@ void OrvoCore::RunStartup()
 {
     const PluginPaths& paths = EnsurePaths();
     ResolveHostPointers();
+    InstallHostPatches();
     const HostPointers& host = Host();
     CheckSettingsVersion(paths.settingsFile, LiveSettings());
     LoadTextCatalogue(paths.textCatalogueFile);
@@ -22,6 +25,7 @@ void OrvoCore::RunStartup()
     presets.Load();
     cameraDataLoaded = true;
     initialised = true;
+    InstallDetours();
 }
 
 }  // namespace orvo
