@@ -14,9 +14,9 @@ void OrvoCore::RunStartup()
 {
     const PluginPaths& paths = EnsurePaths();
     ResolveHostPointers();
-    InstallHostPatches();
     const HostPointers& host = Host();
     CheckSettingsVersion(paths.settingsFile, LiveSettings());
+    InstallHostPatches();
     LoadTextCatalogue(paths.textCatalogueFile);
     frontEndPage.Load(paths, host.windowRect);
     windowWidth = static_cast<float>(host.windowRect.Width());
