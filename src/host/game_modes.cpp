@@ -3,6 +3,7 @@
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/scrambled.h"
 
@@ -80,6 +81,7 @@ void OrvoCore::HandlePause(int32_t mode)
 void OrvoCore::SetActive(bool requested)
 {
     active = requested;
+    InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
     cameraSystemOn = false;
     automaticMode = false;
@@ -88,6 +90,8 @@ void OrvoCore::SetActive(bool requested)
 
 void OrvoCore::PrepareForRun()
 {
+    SelectFreeCamController();
+    ConnectInputToHostWindow();
 }
 
 }  // namespace orvo

@@ -2,9 +2,13 @@
 // OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "camera/free_cam_controller.h"
 #include "host/host_memory.h"
+#include "input/demonstration.h"
+#include "input/hotkey_actions.h"
 
 namespace orvo {
 
@@ -40,6 +44,16 @@ public:
 
     void ShowNotification(std::string text, float seconds);
 
+    // Input and the free camera (input_wiring.cpp).
+    // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
+    void ConnectHotkeyActions();
+    // Controller for the live control scheme; the inertia setting goes to it and to OrvoCore.
+    void SelectFreeCamController();
+    // The FreeCameraInertia command.
+    void ToggleFreeCameraInertia();
+    // Raw mouse input and the window procedure (once per process), then the window rectangle.
+    void ConnectInputToHostWindow();
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
@@ -62,6 +76,11 @@ public:
 
     Notification notification;
     SoundPlayerState soundPlayer;
+
+    HotkeyActions hotkeyActions;
+    Demonstration demonstration;
+    std::unique_ptr<FreeCamController> freeCamController;
+    int32_t freeCamInertia = 0;
 
 private:
     void ShowRunStartHint();

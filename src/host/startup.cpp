@@ -1,6 +1,9 @@
 // The one-time start-up sequence run by the host's first name query.
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/hotkey_list.h"
+#include "input/input_state.h"
+#include "input/orvo_hotkeys.h"
 
 namespace orvo {
 
@@ -10,6 +13,12 @@ void OrvoCore::RunStartup()
     const HostPointers& host = Host();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
+
+    // Hotkeys, after the settings (their pad menu keys) and before the overlay.
+    ConnectHotkeyActions();
+    CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    SelectFreeCamController();
+
     initialised = true;
 }
 
