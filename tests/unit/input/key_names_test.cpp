@@ -45,7 +45,7 @@ TEST(KeyNames, CodesOutsideTheTableAskTheSystem)
 {
     fake::ResetSystem();
     fake::Input().scanCodes[0x3A] = 0x27;
-    fake::Input().keyNames[0x27 << 16] = "\xD6";
+    fake::Input().keyNames.emplace(0x27 << 16, "\xD6");
     EXPECT_EQ(KeyName(0x3A), "\xD6");
     EXPECT_EQ(fake::Input().keyNameRequests, std::vector<int32_t>{0x27 << 16});
     EXPECT_EQ(KeyName(0xFF), "Unknown");
