@@ -4,7 +4,7 @@ import math
 import random
 
 from .lettering import Style, draw_text, text_width
-from .raster import CUT, Canvas, Mask, Vertical, hex_color, mix, smoothstep
+from .raster import CUT, Canvas, Mask, Separable, Vertical, hex_color, mix, smoothstep
 
 # House colours, matched to the overlay menus (highlight red, title lavender).
 INK = hex_color("#14121d")
@@ -30,7 +30,8 @@ def _wordmark_style(cap_height):
 def draw_emblem(canvas, cx, cy, radius):
     """The round iris badge: six shaded blades around a red opening, inside a lavender ring."""
     s = radius / 128.0
-    plate = canvas.mask()
+    box = (int(cx - radius) - 2, int(cy - radius) - 2, int(cx + radius) + 3, int(cy + radius) + 3)
+    plate = canvas.mask(*box)
     plate.circle(cx, cy, 126 * s)
     canvas.paint(plate, INK, 0.94)
 
@@ -56,29 +57,29 @@ def draw_emblem(canvas, cx, cy, radius):
         end = math.atan2(rims[(i + 1) % 6][1] - cy, rims[(i + 1) % 6][0] - cx)
         if end < start:
             end += 2 * math.pi
-        arc = [(cx + iris_r * math.cos(start + (end - start) * k / 12),
-                cy + iris_r * math.sin(start + (end - start) * k / 12)) for k in range(13)]
-        blade = canvas.mask()
+        arc = [(cx + iris_r * math.cos(start + (end - start) * k / 8),
+                cy + iris_r * math.sin(start + (end - start) * k / 8)) for k in range(9)]
+        blade = canvas.mask(*box)
         blade.polygon([corners[(i + 1) % 6]] + arc)
         light = 0.35 + 0.55 * (0.5 + 0.5 * math.cos(math.radians(60 * i - 30)))
         canvas.paint(blade, mix(LAVENDER_DEEP, LAVENDER, light))
 
-    seams = canvas.mask()
+    seams = canvas.mask(*box)
     for i in range(6):
         seams.capsule(corners[(i + 1) % 6][0], corners[(i + 1) % 6][1], rims[i][0], rims[i][1], 2.4 * s)
     canvas.paint(seams, INK, 0.85)
 
-    opening = canvas.mask()
+    opening = canvas.mask(*box)
     opening.polygon(corners)
-    canvas.paint(opening, lambda x, y: mix(RED, RED_DEEP, smoothstep(cy - hex_r, cy + hex_r, y)))
-    glint = canvas.mask()
+    canvas.paint(opening, Vertical(lambda y: mix(RED, RED_DEEP, smoothstep(cy - hex_r, cy + hex_r, y))))
+    glint = canvas.mask(*box)
     glint.circle(cx - 12 * s, cy - 12 * s, 8 * s)
     canvas.paint(glint, WHITE, 0.85)
 
-    ring = canvas.mask()
+    ring = canvas.mask(*box)
     ring.ring(cx, cy, 112 * s, 9 * s)
     canvas.paint(ring, LAVENDER)
-    rim = canvas.mask()
+    rim = canvas.mask(*box)
     rim.ring(cx, cy, 124 * s, 3 * s)
     canvas.paint(rim, LAVENDER, 0.45)
 
@@ -128,8 +129,10 @@ def compass():
     halo = canvas.mask()
     halo.shape(lambda x, y: _polygon_distance(head, x, y) - 7.0, (c - shoulder - 8, tip - 8, c + shoulder + 8, base + 8))
     canvas.paint(halo, INK, 0.7)
-    canvas.paint(body, lambda x, y: mix(RED, RED_DEEP, 0.55 * smoothstep(tip, base, y)
-                                           + 0.45 * (1.0 if x > c else 0.0)))
+    canvas.paint(body, Vertical(lambda y: mix(RED, RED_DEEP, 0.55 * smoothstep(tip, base, y))))
+    shaded = canvas.mask()
+    shaded.polygon([(c, tip), (c + shoulder, base), (c, notch)])
+    canvas.paint(shaded, Vertical(lambda y: mix(RED, RED_DEEP, 0.45 + 0.55 * smoothstep(tip, base, y))))
     edge = canvas.mask()
     for (ax, ay), (bx, by) in zip(head, head[1:] + head[:1]):
         edge.capsule(ax, ay, bx, by, 2.5)
@@ -254,19 +257,16 @@ def banner():
 
     sky_top, sky_low = hex_color("#0b0a16"), hex_color("#3b3068")
     full = canvas.mask(left, top, right, bottom)
-    full.shape(lambda x, y: -1.0, (left, top, right - 1, bottom - 1), solid=((left, top, right, bottom),))
+    full.fill()
     canvas.paint(full, Vertical(lambda y: mix(sky_top, sky_low, smoothstep(top, horizon, y) ** 1.6)))
 
     vx = 690.0
     glow_color = hex_color("#d2708f")
 
-    def glow(x, y):
-        d2 = ((x - vx) / 420.0) ** 2 + ((y - horizon) / 110.0) ** 2
-        return glow_color[:3] + (0.7 * math.exp(-d2),)
-
     halo = canvas.mask(left, top, right, horizon + 1)
-    halo.shape(lambda x, y: -1.0, (left, top, right - 1, horizon), solid=((left, top, right, horizon + 1),))
-    canvas.paint(halo, glow)
+    halo.fill()
+    canvas.paint(halo, Separable(glow_color, lambda x: 0.7 * math.exp(-((x - vx) / 420.0) ** 2),
+                                 lambda y: math.exp(-((y - horizon) / 110.0) ** 2)))
 
     stars = canvas.mask(left, top, right, horizon)
     for _ in range(70):
@@ -293,7 +293,7 @@ def banner():
     _silhouette(canvas, treeline, left, right, horizon + 2, hex_color("#120f22"))
 
     ground = canvas.mask(left, horizon, right, bottom)
-    ground.shape(lambda x, y: -1.0, (left, horizon, right - 1, bottom - 1), solid=((left, horizon, right, bottom),))
+    ground.fill()
     canvas.paint(ground, Vertical(lambda y: mix(hex_color("#231c3d"), hex_color("#0c0a14"), smoothstep(horizon, bottom, y))))
 
     _road(canvas, vx, horizon, bottom, left, right)
@@ -313,8 +313,9 @@ def banner():
     _silhouette(canvas, pine_top, left, right, bottom, hex_color("#09070f"))
 
     shade = canvas.mask(left, top, 620, bottom)
-    shade.shape(lambda x, y: -1.0, (left, top, 619, bottom - 1), solid=((left, top, 620, bottom),))
-    canvas.paint(shade, lambda x, y: INK[:3] + (0.7 * (1.0 - smoothstep(120, 620, x)) * (1.0 - 0.5 * smoothstep(horizon, bottom, y)),))
+    shade.fill()
+    canvas.paint(shade, Separable(INK, lambda x: 0.7 * (1.0 - smoothstep(120, 620, x)),
+                                  lambda y: 1.0 - 0.5 * smoothstep(horizon, bottom, y)))
 
     draw_emblem(canvas, 112, top + 112, 74)
     mark_style = _wordmark_style(112)

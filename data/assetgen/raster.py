@@ -8,6 +8,7 @@ Colours are (r, g, b, a) floats in 0..1, straight alpha; the canvas stores premu
 
 import math
 
+TILE = 8
 UNION = 0  # coverage = max(old, new)
 CUT = 1    # coverage = min(old, 1 - new)
 
@@ -58,33 +59,42 @@ class Mask:
             if k < d[i]:
                 d[i] = k
 
-    def shape(self, dist, box, op=UNION, feather=1.0, solid=()):
-        """Merge a shape given as a distance function dist(x, y) over its bounding box.
-        solid: boxes known to lie wholly inside the shape, filled without evaluating dist."""
+    def shape(self, dist, box, op=UNION, feather=1.0):
+        """Merge a shape given as an exact distance function dist(x, y) over its bounding box.
+        Exact distances change by at most one per pixel, so one sample at the centre of an
+        8 x 8 tile settles tiles wholly inside or outside; only edge tiles go pixel by pixel."""
         cx0, cy0, cx1, cy1 = self._span(box[0] - feather, box[1] - feather,
                                         box[2] + feather, box[3] + feather)
         inv = 1.0 / feather
         fill = 1.0 if op == UNION else 0.0
-        # Per row, the columns covered by solid boxes (pixel fully inside).
-        runs = []
-        for sx0, sy0, sx1, sy1 in solid:
-            runs.append((int(math.ceil(sy0)) - self.y0, int(math.floor(sy1)) - self.y0,
-                         max(int(math.ceil(sx0)) - self.x0, cx0), min(int(math.floor(sx1)) - self.x0, cx1)))
+        reach = TILE * 0.7072 + 0.5 * feather
         d = self.data
-        for ly in range(cy0, cy1):
-            py = self.y0 + ly + 0.5
-            row = ly * self.width
-            spans = sorted((a, b) for r0, r1, a, b in runs if r0 <= ly < r1 and a < b)
-            lx = cx0
-            for a, b in spans + [(cx1, cx1)]:
-                for lx in range(lx, max(a, lx)):
-                    c = 0.5 - dist(self.x0 + lx + 0.5, py) * inv
-                    if c <= 0.0:
-                        continue
-                    self._merge(row + lx, 1.0 if c > 1.0 else c, op)
-                if b > a:
-                    d[row + a:row + b] = [fill] * (b - a)
-                lx = max(lx, b)
+        w = self.width
+        for ty in range(cy0, cy1, TILE):
+            ty1 = min(ty + TILE, cy1)
+            for tx in range(cx0, cx1, TILE):
+                tx1 = min(tx + TILE, cx1)
+                centre = dist(self.x0 + (tx + tx1) / 2.0, self.y0 + (ty + ty1) / 2.0)
+                if centre >= reach:
+                    continue
+                if centre <= -reach:
+                    span = [fill] * (tx1 - tx)
+                    for ly in range(ty, ty1):
+                        d[ly * w + tx:ly * w + tx1] = span
+                    continue
+                for ly in range(ty, ty1):
+                    py = self.y0 + ly + 0.5
+                    row = ly * w
+                    for lx in range(tx, tx1):
+                        c = 0.5 - dist(self.x0 + lx + 0.5, py) * inv
+                        if c <= 0.0:
+                            continue
+                        self._merge(row + lx, 1.0 if c > 1.0 else c, op)
+
+    def fill(self):
+        """Cover the whole mask."""
+        self.data = [1.0] * (self.width * self.height)
+        self.touched = (0, 0, self.width, self.height)
 
     def capsule(self, ax, ay, bx, by, radius, op=UNION):
         """A round-capped stroke from a to b; the workhorse of the lettering."""
@@ -144,9 +154,7 @@ class Mask:
             outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
             return outside + min(max(qx, qy), 0.0) - radius
 
-        e = radius + feather
-        self.shape(dist, (x0, y0, x1, y1), op, feather,
-                   solid=((x0 + e, y0 + feather, x1 - e, y1 - feather), (x0 + feather, y0 + e, x1 - feather, y1 - e)))
+        self.shape(dist, (x0, y0, x1, y1), op, feather)
 
     def polygon(self, points, op=UNION, feather=1.0):
         """Any simple polygon, exact distance (edge distance with a winding sign)."""
@@ -187,6 +195,13 @@ class Vertical:
         self.fn = fn
 
 
+class Separable:
+    """One colour whose alpha is fx(x) * fy(y): soft glows and shades at little cost."""
+
+    def __init__(self, color, fx, fy):
+        self.color, self.fx, self.fy = color, fx, fy
+
+
 class Canvas:
     """Premultiplied RGBA float planes."""
 
@@ -204,43 +219,82 @@ class Canvas:
         return Mask(x0, y0, x1 - x0, y1 - y0)
 
     def paint(self, mask, color, opacity=1.0):
-        """Source-over a colour (tuple, or function (x, y) -> tuple) through a mask."""
-        R, G, B, A = self.r, self.g, self.b, self.a
-        W = self.width
-        data = mask.data
-        mw = mask.width
-        per_row = isinstance(color, Vertical)
-        fixed = per_row or not callable(color)
-        if not per_row and fixed:
-            cr, cg, cb, ca = color
+        """Source-over a paint through a mask. The paint is a colour tuple, a Vertical, a
+        Separable, or any function (x, y) -> colour (slow: per pixel)."""
         if mask.touched is None:
             return
         tx0, ty0, tx1, ty1 = mask.touched
+        lo = max(tx0, -mask.x0)
+        hi = min(tx1, self.width - mask.x0)
+        if lo >= hi:
+            return
+        if callable(color):
+            self._paint_each(mask, color, opacity, lo, hi, ty0, ty1)
+            return
+        n = hi - lo
+        columns = None
+        if isinstance(color, Separable):
+            columns = [color.fx(mask.x0 + lx + 0.5) for lx in range(lo, hi)]
+        elif not isinstance(color, Vertical):
+            cr, cg, cb, ca = color
+        planes = (self.r, self.g, self.b)
+        A = self.a
         for ly in range(ty0, ty1):
             y = mask.y0 + ly
             if y < 0 or y >= self.height:
                 continue
-            if per_row:
+            seg = mask.data[ly * mask.width + lo:ly * mask.width + hi]
+            if not any(seg):
+                continue
+            if isinstance(color, Vertical):
                 cr, cg, cb, ca = color.fn(y + 0.5)
-            base = ly * mw
-            for lx in range(tx0, tx1):
-                m = data[base + lx]
+            elif columns is not None:
+                cr, cg, cb, _ = color.color
+                ca = color.color[3] * color.fy(y + 0.5)
+            k = ca * opacity
+            o = y * self.width + mask.x0 + lo
+            if columns is None and k >= 1.0 and min(seg) >= 1.0:
+                for plane, c in zip(planes, (cr, cg, cb)):
+                    plane[o:o + n] = [c] * n
+                A[o:o + n] = [1.0] * n
+                continue
+            hits = [j for j, m in enumerate(seg) if m > 0.0]
+            if len(hits) * 3 < n:
+                # sparse row (stars, thin strokes): only the covered pixels
+                for j in hits:
+                    s = seg[j] * k * (columns[j] if columns is not None else 1.0)
+                    i = o + j
+                    for plane, c in zip(planes, (cr, cg, cb)):
+                        plane[i] += (c - plane[i]) * s
+                    A[i] += (1.0 - A[i]) * s
+                continue
+            if columns is None:
+                cover = [m * k for m in seg]
+            else:
+                cover = [m * k * f for m, f in zip(seg, columns)]
+            for plane, c in zip(planes, (cr, cg, cb)):
+                plane[o:o + n] = [p + (c - p) * s for p, s in zip(plane[o:o + n], cover)]
+            A[o:o + n] = [p + (1.0 - p) * s for p, s in zip(A[o:o + n], cover)]
+
+    def _paint_each(self, mask, color, opacity, lo, hi, ty0, ty1):
+        R, G, B, A = self.r, self.g, self.b, self.a
+        for ly in range(ty0, ty1):
+            y = mask.y0 + ly
+            if y < 0 or y >= self.height:
+                continue
+            base = ly * mask.width
+            for lx in range(lo, hi):
+                m = mask.data[base + lx]
                 if m <= 0.0:
                     continue
                 x = mask.x0 + lx
-                if x < 0 or x >= W:
-                    continue
-                if not fixed:
-                    cr, cg, cb, ca = color(x + 0.5, y + 0.5)
+                cr, cg, cb, ca = color(x + 0.5, y + 0.5)
                 s = m * ca * opacity
-                if s <= 0.0:
-                    continue
-                k = 1.0 - s
-                i = y * W + x
-                R[i] = cr * s + R[i] * k
-                G[i] = cg * s + G[i] * k
-                B[i] = cb * s + B[i] * k
-                A[i] = s + A[i] * k
+                i = y * self.width + x
+                R[i] += (cr - R[i]) * s
+                G[i] += (cg - G[i]) * s
+                B[i] += (cb - B[i]) * s
+                A[i] += (1.0 - A[i]) * s
 
     def clip(self, mask):
         """Keep the picture only where the mask covers it (within the mask's rectangle)."""
@@ -262,25 +316,16 @@ class Canvas:
     def rows(self):
         """8-bit straight-alpha RGBA rows for the PNG writer."""
         W = self.width
-        R, G, B, A = self.r, self.g, self.b, self.a
         empty = bytes(W * 4)
         for y in range(self.height):
             o = y * W
-            if not any(A[o:o + W]):
+            alpha = self.a[o:o + W]
+            if not any(alpha):
                 yield empty
                 continue
+            inv = [255.0 / a if a > 0.0 else 0.0 for a in alpha]
             row = bytearray(W * 4)
-            j = 0
-            for i in range(o, o + W):
-                a = A[i]
-                if a > 0.0:
-                    inv = 255.0 / a
-                    r = int(R[i] * inv + 0.5)
-                    g = int(G[i] * inv + 0.5)
-                    b = int(B[i] * inv + 0.5)
-                    row[j] = r if r < 255 else 255
-                    row[j + 1] = g if g < 255 else 255
-                    row[j + 2] = b if b < 255 else 255
-                    row[j + 3] = int(a * 255.0 + 0.5) if a < 1.0 else 255
-                j += 4
+            for channel, plane in enumerate((self.r, self.g, self.b)):
+                row[channel::4] = bytes([int(v * i + 0.5) for v, i in zip(plane[o:o + W], inv)])
+            row[3::4] = bytes([int(a * 255.0 + 0.5) for a in alpha])
             yield bytes(row)

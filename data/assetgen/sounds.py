@@ -77,18 +77,17 @@ def _add_wrapped(out, start, shape, gain):
         out[(start + j) % n] += shape[j] * gain
 
 
-def _loop_tone(n, freq):
-    """The nearest frequency with a whole number of cycles in the loop."""
-    return max(1, round(freq * n / RATE)) * RATE / n
-
-
 def _sines(n, partials):
-    """Sum of (frequency, amplitude, phase) partials, each snapped to the loop."""
+    """Sum of (frequency, amplitude, phase) partials, each snapped to the loop, read from one
+    table of a single cycle over the loop."""
+    sin_table = [math.sin(TAU * j / n) for j in range(n)]
+    cos_table = sin_table[n // 4:] + sin_table[:n // 4] if n % 4 == 0 else [math.cos(TAU * j / n) for j in range(n)]
     out = [0.0] * n
     for freq, amp, phase in partials:
-        step = TAU * _loop_tone(n, freq) / RATE
-        for i in range(n):
-            out[i] += amp * math.sin(step * i + phase)
+        cycles = max(1, round(freq * n / RATE))
+        a, b = amp * math.cos(phase), amp * math.sin(phase)
+        out = [o + a * sin_table[j] + b * cos_table[j]
+               for o, j in zip(out, ((cycles * i) % n for i in range(n)))]
     return out
 
 
@@ -169,7 +168,7 @@ def helicopter(seed, blade_period, blade_passes, distance):
                             + tail[i] * 0.05)
     if distance > 0.0:
         out = lowpass(out, 2600.0 - 1900.0 * distance)
-        delay = int(RATE * 0.23)
+        delay = 3 * blade_period  # a slope's echo in step with the rotor keeps the beat clear
         echo = out[:]
         for i in range(n):
             out[i] += 0.28 * distance * echo[i - delay]
