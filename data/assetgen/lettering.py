@@ -123,8 +123,8 @@ def _layout(text, style, overrides):
         if ch == " ":
             x += SPACE
             continue
-        spec = overrides.get(ch) if overrides else None
-        g = glyph(ch, *spec) if spec else glyph(ch)
+        custom = overrides.get(ch) if overrides else None
+        g = glyph(ch, *custom) if custom else glyph(ch)
         placed.append((g, x))
         x += g[0] + (style.tracking if i + 1 < len(text) else 0.0)
     return placed, x

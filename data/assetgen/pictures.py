@@ -127,7 +127,7 @@ def compass():
     body = canvas.mask()
     body.polygon(head)
     halo = canvas.mask()
-    halo.shape(lambda x, y: _polygon_distance(head, x, y) - 7.0, (c - shoulder - 8, tip - 8, c + shoulder + 8, base + 8))
+    halo.polygon(head, grow=7.0)
     canvas.paint(halo, INK, 0.7)
     canvas.paint(body, Vertical(lambda y: mix(RED, RED_DEEP, 0.55 * smoothstep(tip, base, y))))
     shaded = canvas.mask()
@@ -139,24 +139,6 @@ def compass():
     canvas.paint(edge, WHITE, 0.95)
 
     return canvas
-
-
-def _polygon_distance(points, x, y):
-    best = 1e30
-    inside = False
-    n = len(points)
-    for i in range(n):
-        px, py = points[i]
-        qx, qy = points[i - 1]
-        ex, ey = qx - px, qy - py
-        wx, wy = x - px, y - py
-        t = max(0.0, min(1.0, (wx * ex + wy * ey) / (ex * ex + ey * ey)))
-        bx, by = wx - ex * t, wy - ey * t
-        best = min(best, bx * bx + by * by)
-        if (py > y) != (qy > y) and x < px + ex * (y - py) / ey:
-            inside = not inside
-    d = math.sqrt(best)
-    return -d if inside else d
 
 
 def _value_noise(rng, count):

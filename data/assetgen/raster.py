@@ -156,36 +156,42 @@ class Mask:
 
         self.shape(dist, (x0, y0, x1, y1), op, feather)
 
-    def polygon(self, points, op=UNION, feather=1.0):
-        """Any simple polygon, exact distance (edge distance with a winding sign)."""
-        pts = [(float(x), float(y)) for x, y in points]
-        edges = []
-        for i, (px, py) in enumerate(pts):
-            qx, qy = pts[i - 1]
-            ex, ey = qx - px, qy - py
-            edges.append((px, py, ex, ey, 1.0 / (ex * ex + ey * ey)))
+    def polygon(self, points, op=UNION, feather=1.0, grow=0.0):
+        """Any simple polygon, exact distance; grow > 0 fattens it (halos, outlines)."""
+        dist = polygon_distance(points)
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        self.shape(lambda x, y: dist(x, y) - grow,
+                   (min(xs) - grow, min(ys) - grow, max(xs) + grow, max(ys) + grow), op, feather)
 
-        def dist(x, y):
-            best = 1e30
-            inside = False
-            for px, py, ex, ey, inv in edges:
-                wx, wy = x - px, y - py
-                t = (wx * ex + wy * ey) * inv
-                t = 0.0 if t < 0.0 else 1.0 if t > 1.0 else t
-                bx, by = wx - ex * t, wy - ey * t
-                dd = bx * bx + by * by
-                if dd < best:
-                    best = dd
-                qy = py + ey
-                if (py > y) != (qy > y) and x < px + ex * (y - py) / ey:
-                    inside = not inside
-            d = math.sqrt(best)
-            return -d if inside else d
 
-        xs = [p[0] for p in pts]
-        ys = [p[1] for p in pts]
-        self.shape(dist, (min(xs), min(ys), max(xs), max(ys)), op, feather)
+def polygon_distance(points):
+    """Signed distance to a simple polygon: nearest edge, sign from the crossing count."""
+    pts = [(float(x), float(y)) for x, y in points]
+    edges = []
+    for i, (px, py) in enumerate(pts):
+        qx, qy = pts[i - 1]
+        ex, ey = qx - px, qy - py
+        edges.append((px, py, ex, ey, 1.0 / (ex * ex + ey * ey)))
 
+    def dist(x, y):
+        best = 1e30
+        inside = False
+        for px, py, ex, ey, inv in edges:
+            wx, wy = x - px, y - py
+            t = (wx * ex + wy * ey) * inv
+            t = 0.0 if t < 0.0 else 1.0 if t > 1.0 else t
+            bx, by = wx - ex * t, wy - ey * t
+            dd = bx * bx + by * by
+            if dd < best:
+                best = dd
+            qy = py + ey
+            if (py > y) != (qy > y) and x < px + ex * (y - py) / ey:
+                inside = not inside
+        d = math.sqrt(best)
+        return -d if inside else d
+
+    return dist
 
 
 class Vertical:
