@@ -1,4 +1,6 @@
 // The one-time start-up sequence run by the host's first name query.
+#include "host/detours.h"
+#include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/hotkey_list.h"
@@ -10,6 +12,7 @@ namespace orvo {
 void OrvoCore::RunStartup()
 {
     ResolveHostPointers();
+    InstallHostPatches();
     const HostPointers& host = Host();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
@@ -20,6 +23,7 @@ void OrvoCore::RunStartup()
     SelectFreeCamController();
 
     initialised = true;
+    InstallDetours();
 }
 
 }  // namespace orvo
