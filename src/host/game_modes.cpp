@@ -54,6 +54,7 @@ void OrvoCore::OnGameModeChange()
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
         companionActive = CompanionActiveForStage();
+        if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
     }
     if (active) HandlePause(mode);
