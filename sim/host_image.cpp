@@ -27,12 +27,18 @@ HostImage::HostImage()
 {
     arenaSize_ = kArenaSize;
 #ifdef _WIN32
-    // The launcher executable is the main module; its zero-filled section spans the image.
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, nullptr, &module);
-    base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(module));
-    DWORD previous = 0;
-    VirtualProtect(reinterpret_cast<void*>(base_ + 0x4000), kImageSize - 0x4000, PAGE_EXECUTE_READWRITE, &previous);
+    // Inside the launcher the host image is its zero-filled section; any other executable
+    // (the Windows unit tests) gets fresh memory instead.
+    HMODULE module = GetModuleHandleA(nullptr);
+    const bool launcher = GetProcAddress(module, "OrvoHostImage") != nullptr;
+    if (launcher) {
+        base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(module));
+        DWORD previous = 0;
+        VirtualProtect(reinterpret_cast<void*>(base_ + 0x4000), kImageSize - 0x4000, PAGE_EXECUTE_READWRITE, &previous);
+    } else {
+        base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
+            VirtualAlloc(nullptr, kImageSize, MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE)));
+    }
     arena_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
         VirtualAlloc(nullptr, kArenaSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)));
 #else

@@ -2,12 +2,16 @@
 // OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "camera/camera_preset_set.h"
 #include "camera/camera_view.h"
+#include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
 #include "host/host_memory.h"
+#include "input/demonstration.h"
+#include "input/hotkey_actions.h"
 
 namespace orvo {
 
@@ -45,9 +49,22 @@ public:
 
     void ShowNotification(std::string text, float seconds);
 
+    // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
+    void ConnectFilesAndPage();
+
     // Preset slot actions of the placement menu.
     void SavePreset(uint32_t slot);
     void ApplyPreset(uint32_t slot);
+
+    // Input and the free camera (input_wiring.cpp).
+    // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
+    void ConnectHotkeyActions();
+    // Controller for the live control scheme; the inertia setting goes to it and to OrvoCore.
+    void SelectFreeCamController();
+    // The FreeCameraInertia command.
+    void ToggleFreeCameraInertia();
+    // Raw mouse input and the window procedure (once per process), then the window rectangle.
+    void ConnectInputToHostWindow();
 
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
@@ -76,6 +93,11 @@ public:
     CameraView cameraView;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
     CameraPresetSet presets;
+
+    HotkeyActions hotkeyActions;
+    Demonstration demonstration;
+    std::unique_ptr<FreeCamController> freeCamController;
+    int32_t freeCamInertia = 0;
 
 private:
     void ShowRunStartHint();

@@ -4,6 +4,9 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
+#include "input/hotkey_list.h"
+#include "input/input_state.h"
+#include "input/orvo_hotkeys.h"
 #include "settings/settings_block.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
@@ -18,7 +21,12 @@ void OrvoCore::RunStartup()
     CheckSettingsVersion(paths.settingsFile, LiveSettings());
     InstallHostPatches();
     LoadTextCatalogue(paths.textCatalogueFile);
+    // Hotkeys, after the settings (their pad menu keys) and before the overlay.
+    ConnectFilesAndPage();
+    ConnectHotkeyActions();
+    CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     frontEndPage.Load(paths, host.windowRect);
+    SelectFreeCamController();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     presets.fileName = paths.cameraDataFile;
