@@ -1,4 +1,5 @@
-// The plug-in's page in the host menu, driven through the real Orvo.dll's slots 2 and 4 with a
+// Runs in a process of its own: start-up must read the settings file written here.
+// The plug-in's page in the host menu, driven through the real Orvo.dll's slots 2 and 4 with the
 // host game object that records what the page asks of it.
 #include <gtest/gtest.h>
 
@@ -7,8 +8,7 @@
 #include <string>
 
 #include "front_end_expected_calls.h"
-#include "plugin_loader.h"
-#include "recording_host_game.h"
+#include "session.h"
 
 namespace orvo {
 namespace {
@@ -20,28 +20,20 @@ TEST(FrontEndPageInHost, TheHostGameReceivesThePageCallsInOrder)
         std::ofstream out(settingsFile, std::ios::binary | std::ios::trunc);
         out << "settingsVersion = 1.0.4\n[General]\npluginEnabled = 1\n[FreeCameraMouse]\nfreeCamMode = 2\n";
     }
-    sim::RecordingHostGame game;
-    const sim::LoadedPlugin library = sim::LoadPluginLibrary();
-    ASSERT_NE(library.create, nullptr);
-    HostPluginInterface* plugin = library.create(&game);
-    ASSERT_NE(plugin, nullptr);
-    ASSERT_STREQ(plugin->slots->getName(plugin), "Orvo");
+    test::Session& s = test::StartedSession();
+    ASSERT_NE(s.plugin, nullptr);
+    // Later processes start from the defaults again.
+    std::remove(settingsFile.c_str());
 
-    plugin->slots->drawFrontEndPage(plugin);
-    EXPECT_EQ(test::Describe(game.calls), test::Describe(test::ExpectedPageCalls(0, "On", "XBOX", "1.0.0.0")));
+    s.plugin->slots->drawFrontEndPage(s.plugin);
+    EXPECT_EQ(test::Describe(s.game.calls), test::Describe(test::ExpectedPageCalls(0, "On", "XBOX", "1.0.0.0")));
 
     // Down to the scheme row, then right from XBOX wraps to Legacy; the slot returns the scheme.
-    EXPECT_EQ(plugin->slots->handleFrontEndInput(plugin, 0, 0, 1, 0, 0, 0), 2);
-    EXPECT_EQ(plugin->slots->handleFrontEndInput(plugin, 0, 0, 0, 0, 1, 0), 0);
-    game.calls.clear();
-    plugin->slots->drawFrontEndPage(plugin);
-    EXPECT_EQ(test::Describe(game.calls), test::Describe(test::ExpectedPageCalls(1, "On", "Legacy", "1.0.0.0")));
-
-    // Back to where the page started, for whoever uses the plug-in next in this process.
-    EXPECT_EQ(plugin->slots->handleFrontEndInput(plugin, 0, 0, 0, 1, 0, 0), 2);
-    EXPECT_EQ(plugin->slots->handleFrontEndInput(plugin, 0, 1, 0, 0, 0, 0), 2);
-    plugin->slots->destroy(plugin, 1);
-    std::remove(settingsFile.c_str());
+    EXPECT_EQ(s.plugin->slots->handleFrontEndInput(s.plugin, 0, 0, 1, 0, 0, 0), 2);
+    EXPECT_EQ(s.plugin->slots->handleFrontEndInput(s.plugin, 0, 0, 0, 0, 1, 0), 0);
+    s.game.calls.clear();
+    s.plugin->slots->drawFrontEndPage(s.plugin);
+    EXPECT_EQ(test::Describe(s.game.calls), test::Describe(test::ExpectedPageCalls(1, "On", "Legacy", "1.0.0.0")));
 }
 
 }  // namespace
