@@ -38,7 +38,7 @@ StageRoad::StageRoad(float length) : length_(length)
         for (int k = 0; k < kSubsteps; ++k) {
             const double s = static_cast<double>(i) + (k + 0.5) / kSubsteps;
             const double h = heading + Curvature(s) * (0.5 / kSubsteps);
-            x += -std::sin(h) / kSubsteps;
+            x += std::sin(h) / kSubsteps;
             y += std::cos(h) / kSubsteps;
             heading += Curvature(s) / kSubsteps;
         }
@@ -54,8 +54,8 @@ RoadPoint StageRoad::At(float distance) const
     p.position = Lerp(centre_[i], centre_[i + 1], f);
     const Vec3 tangent = centre_[i + 1] - centre_[i];
     p.forward = Normalize(tangent);
-    p.heading = std::atan2(-tangent.x, tangent.y);
-    p.right = {std::cos(p.heading), std::sin(p.heading), 0.0f};
+    p.heading = YawOf(tangent);
+    p.right = {std::cos(p.heading), -std::sin(p.heading), 0.0f};
     return p;
 }
 

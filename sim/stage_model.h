@@ -15,7 +15,7 @@ struct RoadPoint {
     Vec3 position;  // centre line on the road surface
     Vec3 forward;   // unit tangent, uphill included
     Vec3 right;     // unit, level
-    float heading = 0.0f;  // yaw of the tangent (0 along +y, counter-clockwise)
+    float heading = 0.0f;  // yaw of the tangent (0 along +y, positive toward +x)
 };
 
 class StageRoad {

@@ -1,8 +1,9 @@
 // The demo run: the replacement host loads the real plug-in and plays a short session.
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "host_code.h"
 #include "plugin_loader.h"
 #include "recording_host_game.h"
 #include "sim_host.h"
@@ -31,17 +32,30 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
         std::fprintf(stderr, "demo: Plugins\\Orvo.dll could not be loaded\n");
         return 1;
     }
+    static sim::HostCode code(host);
     HostPluginInterface* plugin = library.create(&game);
     std::printf("demo: factory returned the plug-in object\n");
     std::printf("demo: the plug-in calls itself \"%s\"\n", plugin->slots->getName(plugin));
+
+    // A short session: prepare a run, load the stage, drive.
+    for (int32_t mode : {13, 10, 8}) {
+        code.StoreGameMode(mode);
+        for (int frame = 0; frame < 60; ++frame) code.RunFrame();
+        std::printf("demo: game mode %d, 60 frames\n", mode);
+    }
+    code.SelectCamera(3, 0);
+    code.SelectCamera(1, 0);
+    code.StoreGameMode(5);
+    code.RunFrame();
     plugin->slots->destroy(plugin, 1);
     std::printf("demo: plug-in object destroyed\n");
 
     const std::string log = sim::HostFolder() + "\\Plugins\\Orvo\\logs\\Orvo.log";
     if (!outFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::copy_file(log, outFolder + "/Orvo.log", std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) std::fprintf(stderr, "demo: could not copy the log: %s\n", ec.message().c_str());
+        std::ifstream in(log, std::ios::binary);
+        std::ofstream out(outFolder + "/Orvo.log", std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+        if (!out) std::fprintf(stderr, "demo: could not copy the log\n");
     }
     return 0;
 }

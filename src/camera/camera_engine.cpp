@@ -1,8 +1,6 @@
 // The engine's construction, host links and lifecycle, and the frame hook's share.
 #include "camera/camera_engine.h"
 
-#include <algorithm>
-
 #include "camera/camera_modes.h"
 #include "host/host_calls.h"
 #include "host/host_layout.h"
@@ -22,17 +20,6 @@ CameraEngineEvents& QuietEvents()
 }
 
 }  // namespace
-
-void SampleRing::Push(uint32_t value)
-{
-    slots[next] = value;
-    next = next == 11 ? 0 : next + 1;
-}
-
-uint32_t SampleRing::Minimum() const
-{
-    return *std::min_element(std::begin(slots), std::end(slots));
-}
 
 CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&QuietEvents())
 {
@@ -129,7 +116,6 @@ void CameraEngine::TakeStageLinks()
     runtime.stage = ReadStageLinks();
     hostView.offsetA = carRecord.offsetA;
     hostView.offsetB = carRecord.offsetB;
-    companionActive = ReadCompanionActive();
     const int32_t identity = ReadStageIdentity();
     runtime.newStage = identity != runtime.stageIdentity;
     runtime.stageIdentity = identity;
@@ -144,7 +130,6 @@ void CameraEngine::ClearRunAccumulators()
     hostView.motionPrimed = false;
     firstFrame_ = true;
     poseLive_ = false;
-    keptBlockTaken_ = false;
     scenesBuiltThisRun_ = false;
 }
 
@@ -168,18 +153,8 @@ void CameraEngine::Release()
     UpdateFrameState();
 }
 
-void CameraEngine::ApplyZoomOverride()
-{
-    if (hostView.links.zoomOverride) WriteHost<float>(hostView.links.zoomValue, capturedZoom);
-}
-
 void CameraEngine::OnFrameHook()
 {
-    if (!keptBlockTaken_ && capturedHostObject) {
-        for (uint32_t i = 0; i < 4; ++i) keptBlock.words[i] = ReadHost<uint32_t>(capturedHostObject + 4 * i);
-        keptBlockTaken_ = true;
-    }
-    keptBlock.sampleMinimum = sampleRing.Minimum();
     if (!scenesBuiltThisRun_) {
         scenesBuiltThisRun_ = true;
         referenceDistance = host_calls::ReferenceDistance(ReadHostAddress(hostView.links.referenceInput));

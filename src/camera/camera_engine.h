@@ -39,21 +39,6 @@ struct CameraRuntime {
     int32_t userFlown = 0;
 };
 
-// Host words kept once per run, and the smallest value the sample hook saw.
-struct KeptBlock {
-    int32_t constant = 5;
-    uint32_t words[4] = {};
-    uint32_t sampleMinimum = 0;
-};
-
-struct SampleRing {
-    uint32_t slots[12] = {};
-    int32_t next = 0;
-
-    void Push(uint32_t value);
-    [[nodiscard]] uint32_t Minimum() const;
-};
-
 // What the frame state read-out shows.
 namespace frame_state {
 inline constexpr int32_t kAutomatic = 0;
@@ -90,7 +75,8 @@ public:
     void StartRecording();
     void ClearPath() { path.Clear(); }
 
-    // Per frame: the engine's share of the frame hook, and the camera pipeline itself.
+    // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
+    // while the camera system is on), and the camera pipeline itself.
     void OnFrameHook();
     void UpdateCamera();
     void WriteHostCamera(const CameraView& out);
@@ -104,11 +90,8 @@ public:
     // The plug-in stops driving: parameters stored, path closed, read-outs cleared.
     void Release();
 
-    // Hook helpers.
-    void OnSampleHook(uint32_t value) { sampleRing.Push(value); }
+    // What the flag hook reports: the active mode's host option word.
     [[nodiscard]] int32_t HostOptionWordFlag() const { return hostOptionWord; }
-    // After the host's zoom call while the camera system is off.
-    void ApplyZoomOverride();
 
     [[nodiscard]] std::vector<int32_t> CameraIds() const;
     [[nodiscard]] std::vector<std::string> CameraNames() const;
@@ -162,10 +145,6 @@ public:
     CameraShake shake;
     FieldOfViewControl fieldOfView;
     std::array<FollowerChannel, param::kFollowerChannelCount> followers;
-    KeptBlock keptBlock;
-    uint32_t capturedHostObject = 0;  // written by a host patch
-    float capturedZoom = 0.0f;        // written by a host patch
-    SampleRing sampleRing;
     Settings* settings;
     CameraEngineEvents* events;
     std::unique_ptr<FreeCamController> controller;
@@ -191,7 +170,6 @@ private:
     bool pathSampled_ = false;
     int64_t lastCounter_ = 0;
     bool firstFrame_ = true;
-    bool keptBlockTaken_ = false;
     bool scenesBuiltThisRun_ = false;
 };
 

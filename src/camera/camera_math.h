@@ -1,17 +1,17 @@
 #pragma once
 // Camera math: small pure functions on vectors, rotations and angles.
 //
-// Conventions
+// Conventions (shared with the free camera, which steers the same view angles)
 // - World: metres, right-handed, z is up (the host's third component is height).
 // - A Rotation holds three basis rows in world coordinates: row 0 right, row 1 forward,
 //   row 2 up, with right x forward = up.
 // - Angles are radians. A view's angles are (yaw, pitch, roll), stored in Vec3 x, y, z.
-//   yaw turns about world z, counter-clockwise seen from above; yaw 0 looks along +y.
-//   pitch lifts the forward row toward +z. roll turns right and up about forward; positive
-//   roll lifts the right row.
-//   Rebuilding: forward = (-sin yaw cos pitch, cos yaw cos pitch, sin pitch),
-//   flat right = (cos yaw, sin yaw, 0), up = flat right x forward, then right and up are
-//   turned by roll: right' = right cos roll + up sin roll, up' = up cos roll - right sin roll.
+//   yaw turns about world z; 0 looks along +y, positive turns right (toward +x).
+//   pitch turns about the right row; positive tips the nose down.
+//   roll turns about the forward row; positive banks to the right (the right row goes down).
+//   Rebuilding: forward = (sin yaw cos pitch, cos yaw cos pitch, -sin pitch),
+//   right0 = (cos yaw, -sin yaw, 0), up0 = (sin yaw sin pitch, cos yaw sin pitch, cos pitch),
+//   then right = right0 cos roll - up0 sin roll and up = right0 sin roll + up0 cos roll.
 //   Angles (0, 0, 0) give the identity rotation.
 // - A local offset (x, y, z) in a basis means x along row 0, y along row 1, z along row 2.
 #include <algorithm>
@@ -86,32 +86,44 @@ inline constexpr float kRadians = kPi / 180.0f;
     const float sy = std::sin(angles.x), cy = std::cos(angles.x);
     const float sp = std::sin(angles.y), cp = std::cos(angles.y);
     const float sr = std::sin(angles.z), cr = std::cos(angles.z);
-    const Vec3 forward{-sy * cp, cy * cp, sp};
-    const Vec3 right{cy, sy, 0.0f};
-    const Vec3 up = Cross(right, forward);
+    const Vec3 right0{cy, -sy, 0.0f};
+    const Vec3 up0{sy * sp, cy * sp, cp};
     Rotation r;
-    r.rows[0] = right * cr + up * sr;
-    r.rows[1] = forward;
-    r.rows[2] = up * cr - right * sr;
+    r.rows[0] = right0 * cr - up0 * sr;
+    r.rows[1] = {sy * cp, cy * cp, -sp};
+    r.rows[2] = right0 * sr + up0 * cr;
     return r;
 }
 
-// The inverse of RotationFromAngles for pitch inside (-pi/2, pi/2).
+// The yaw of a direction (0 along +y, positive toward +x).
+[[nodiscard]] inline float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.y); }
+// The pitch of a direction (positive below the horizon).
+[[nodiscard]] inline float PitchOf(Vec3 direction)
+{
+    return -std::asin(std::clamp(Normalize(direction).z, -1.0f, 1.0f));
+}
+
+// The inverse of RotationFromAngles; looking straight up or down the yaw comes from the up row.
 [[nodiscard]] inline Vec3 AnglesFromRotation(const Rotation& r)
 {
     const Vec3 f = r.rows[1];
-    return {std::atan2(-f.x, f.y), std::asin(std::clamp(f.z, -1.0f, 1.0f)), std::atan2(r.rows[0].z, r.rows[2].z)};
+    const float pitch = -std::asin(std::clamp(f.z, -1.0f, 1.0f));
+    if (std::hypot(f.x, f.y) <= 1e-6f) {
+        const Vec3 u = f.z < 0.0f ? r.rows[2] : -r.rows[2];
+        return {std::atan2(u.x, u.y), pitch, 0.0f};
+    }
+    return {std::atan2(f.x, f.y), pitch, std::atan2(-r.rows[0].z, r.rows[2].z)};
 }
 
 // The yaw of a basis's forward row.
-[[nodiscard]] inline float Heading(const Rotation& r) { return std::atan2(-r.rows[1].x, r.rows[1].y); }
+[[nodiscard]] inline float Heading(const Rotation& r) { return YawOf(r.rows[1]); }
 
 // The rotation looking from `from` to `to` with the given roll; `fallback` when they coincide.
 [[nodiscard]] inline Rotation LookAt(Vec3 from, Vec3 to, float roll, const Rotation& fallback)
 {
     const Vec3 f = Normalize(to - from);
     if (Dot(f, f) == 0.0f) return fallback;
-    return RotationFromAngles({std::atan2(-f.x, f.y), std::asin(std::clamp(f.z, -1.0f, 1.0f)), roll});
+    return RotationFromAngles({YawOf(f), PitchOf(f), roll});
 }
 
 // Turns a rotation by (yaw, pitch, roll) taken about its own rows.

@@ -159,7 +159,7 @@ void CameraEngine::UpdateCarProjection()
         view.carScreenY = 0.0f;
     }
     const Vec3 toCar = hostView.anchor - view.position;
-    const float bearing = std::atan2(-toCar.x, toCar.y) - Heading(hostView.carRotation);
+    const float bearing = YawOf(toCar) - Heading(hostView.carRotation);
     view.carBearing = WrapAngle(bearing) * kDegrees;
 }
 

@@ -40,7 +40,6 @@ HostLinks ReadHostLinks()
     const HostAddress companion = CompanionBase();
     links.companionA = Field(companion, layout::kCompanionLinkA);
     links.companionB = Field(companion, layout::kCompanionLinkB);
-    links.zoomOverride = true;
     return links;
 }
 
@@ -60,15 +59,6 @@ StageLinks ReadStageLinks()
 int32_t ReadStageIdentity()
 {
     return ReadHost<int32_t>(Field(Host().stageInfo, layout::kStageIdentity));
-}
-
-bool ReadCompanionActive()
-{
-    const HostAddress companion = CompanionBase();
-    if (!companion) return false;
-    return ReadHost<uint8_t>(companion + layout::kCompanionFlagA) != 0 &&
-           ReadHost<uint8_t>(companion + layout::kCompanionFlagB) != 0 &&
-           ReadHost<int32_t>(Field(Host().gameModeBlock, layout::kCompanionStageValue)) == layout::kCompanionStageMarker;
 }
 
 }  // namespace orvo

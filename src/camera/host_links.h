@@ -21,7 +21,6 @@ struct HostLinks {
     HostAddress sampleCounter = 0;
     HostAddress companionA = 0;
     HostAddress companionB = 0;
-    bool zoomOverride = false;
 };
 
 // Recomputed from the resolved host pointers (run preparation, every time).
@@ -37,7 +36,5 @@ struct StageLinks {
 [[nodiscard]] StageLinks ReadStageLinks();
 // The identity of the loaded stage, 0 when unknown.
 [[nodiscard]] int32_t ReadStageIdentity();
-// The companion renderer is loaded, switched on and the host runs its stage.
-[[nodiscard]] bool ReadCompanionActive();
 
 }  // namespace orvo

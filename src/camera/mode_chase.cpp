@@ -84,7 +84,7 @@ void ChaseMode::Behave(CameraView& pose, bool restart)
 
     const Vec3 aimPoint = car.carPosition + car.carRotation.rows[2] * p.F(param::kChaseAimHeight);
     Vec3 angles = AnglesFromRotation(LookAt(pose.position, aimPoint, 0.0f, pose.rotation));
-    const float carPitch = std::asin(std::clamp(car.carRotation.rows[1].z, -1.0f, 1.0f));
+    const float carPitch = PitchOf(car.carRotation.rows[1]);
     angles.y = Lerp(angles.y, carPitch, p.F(param::kChasePitchFollow));
     angles = angles + Vec3{p.F(param::kChaseAngles), p.F(param::kChaseAngles + 1), p.F(param::kChaseAngles + 2)} * kRadians;
     pose.angles = angles;

@@ -69,7 +69,8 @@ void OrbitMode::Behave(CameraView& pose, bool restart)
     const bool sweepRestarts = restart || period != period_;
     if (sweepRestarts) {
         startTime_ = t;
-        startAngle_ = Heading(car.carRotation) - kPi / 2;  // behind the car
+        const Vec3 forward = car.carRotation.rows[1];
+        startAngle_ = std::atan2(-forward.y, -forward.x);  // behind the car
         period_ = period;
     }
     angle_ = period > 0.0f ? startAngle_ + kTwoPi * (t - startTime_) / period : startAngle_;

@@ -1,6 +1,9 @@
 // The per-frame entry and the host camera-selection entry.
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 namespace {
@@ -11,7 +14,20 @@ constexpr int32_t kModeDrivingStage = 8;
 
 void OrvoCore::OnHostFrame()
 {
+    if (!firstFrameSeen) {
+        firstFrameSeen = true;
+        LogWrite(ORVO_TEXT("Receiving the game's frames"));
+    }
     FrameUpdate();
+    frontEndPage.FrameEpilogue();
+}
+
+void OrvoCore::OnCameraFrameHook()
+{
+    InputState& input = InputState::Instance();
+    input.Update();
+    camera.OnFrameHook();
+    input.EndFrame();
 }
 
 void OrvoCore::FrameUpdate()
@@ -31,7 +47,10 @@ void OrvoCore::OnHostCallReturned(int32_t tag)
     const HostAddress cameraObject = HostCameraObject();
     if (!cameraObject || !active) return;
     const int32_t id = ReadHost<int32_t>(cameraObject);
-    if (tag != kPluginCallTag) lastHostCameraId = id;
+    if (tag != kPluginCallTag && id != lastHostCameraId) {
+        LogWrite(ORVO_TEXT("Game camera %d selected"), id);
+        lastHostCameraId = id;
+    }
     if (id != kHostCameraOverridden && cameraSystemOn) ToggleCameraSystem(true);
     if (companionActive && id == kHostCameraTrackside) {
         SetActive(true);

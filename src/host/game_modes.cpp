@@ -1,9 +1,13 @@
 // How the host's game mode switches the plug-in on and off and prepares a run.
+#include "host/camera_hooks.h"
+#include "host/companion.h"
 #include "host/front_end_rows.h"
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
 #include "settings/settings_block.h"
+#include "support/log.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -25,6 +29,10 @@ constexpr float kRunHintSeconds = 7.0f;
 void OrvoCore::OnGameModeStored()
 {
     const int32_t mode = CurrentGameMode();
+    if (mode != lastStoredGameMode) {
+        LogWrite(ORVO_TEXT("Game mode %d"), mode);
+        lastStoredGameMode = mode;
+    }
     if (mode == kModePrepareRun)
         replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
     Settings& settings = LiveSettings();
@@ -46,6 +54,8 @@ void OrvoCore::OnGameModeChange()
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
         camera.TakeStageLinks();
+        companionActive = CompanionActiveForStage();
+        if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
     }
     if (active) HandlePause(mode);
@@ -84,6 +94,7 @@ void OrvoCore::HandlePause(int32_t mode)
 void OrvoCore::SetActive(bool requested)
 {
     active = requested;
+    InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
     camera.Release();
     if (soundPlayer.running) soundPlayer.running = false;
@@ -92,7 +103,13 @@ void OrvoCore::SetActive(bool requested)
 void OrvoCore::PrepareForRun()
 {
     camera.RefreshHostLinks();
+    SelectFreeCamController();
     camera.ClearRunAccumulators();
+    CameraHookState& hooks = CameraHooks();
+    hooks.zoomOverride = true;
+    hooks.keptCopiedThisRun = false;
+    ConnectInputToHostWindow();
+    RestoreCompanionCodeOnce();
 }
 
 }  // namespace orvo

@@ -3,12 +3,14 @@
 namespace orvo::host_calls {
 namespace {
 
-void SelectNothing(HostAddress, int32_t, int32_t) {}
+void NoSelect(HostAddress, int32_t, int32_t) {}
 float NoDistance(HostAddress) { return 0.0f; }
+uint32_t NoZoom(uint32_t, uint32_t, uint32_t, uint32_t) { return 0; }
 
 }  // namespace
 
-void (*SelectHostCamera)(HostAddress cameraObject, int32_t cameraId, int32_t tag) = SelectNothing;
-float (*ReferenceDistance)(HostAddress input) = NoDistance;
+void (*SelectHostCamera)(HostAddress, int32_t, int32_t) = &NoSelect;
+float (*ReferenceDistance)(HostAddress) = &NoDistance;
+uint32_t (*HostZoom)(uint32_t, uint32_t, uint32_t, uint32_t) = &NoZoom;
 
 }  // namespace orvo::host_calls

@@ -1,6 +1,9 @@
 #include "host/orvo_camera_events.h"
 
 #include "host/orvo_core.h"
+#include "input/command_ids.h"
+#include "input/hotkey_list.h"
+#include "input/hotkey_text.h"
 
 namespace orvo {
 
@@ -13,6 +16,20 @@ void OrvoCameraEvents::ClearTransientOverlay()
 {
     core_.notification.duration = 0.0f;
     core_.notification.visible = false;
+}
+
+}  // namespace orvo
+
+namespace orvo {
+
+bool OrvoCameraEvents::DemonstrationRunning()
+{
+    return core_.demonstration.running;
+}
+
+std::string OrvoCameraEvents::FreeCameraKeyText()
+{
+    return HotkeyText(HotkeyList::Instance(), command::kFreeCamera);
 }
 
 }  // namespace orvo

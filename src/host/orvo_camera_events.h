@@ -12,6 +12,8 @@ public:
 
     void ShowNotification(std::string_view text, float seconds) override;
     void ClearTransientOverlay() override;
+    bool DemonstrationRunning() override;
+    std::string FreeCameraKeyText() override;
 
 private:
     OrvoCore& core_;

@@ -2,11 +2,18 @@
 // OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "camera/camera_engine.h"
+#include "camera/camera_preset_set.h"
+#include "camera/camera_view.h"
+#include "camera/free_cam_controller.h"
+#include "host/front_end_page.h"
 #include "host/host_memory.h"
 #include "host/orvo_camera_events.h"
+#include "input/demonstration.h"
+#include "input/hotkey_actions.h"
 
 namespace orvo {
 
@@ -34,6 +41,8 @@ public:
     void OnHostFrame();
     void OnGameModeStored();
     void OnHostCallReturned(int32_t tag);
+    // The camera engine's share of the host's camera code, reached through the frame hook.
+    void OnCameraFrameHook();
 
     void OnGameModeChange();
     void FrameUpdate();
@@ -53,11 +62,30 @@ public:
     void ResetToTrackside() { camera.ResetToTrackside(); }
     void ToggleFreeCamera() { camera.ToggleFreeCamera(); }
     void ToggleAutomaticMode() { camera.ToggleAutomaticMode(); }
+    // The hotkey operations that reach the camera engine (camera_wiring.cpp).
+    void ConnectCameraActions();
+
+    // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
+    void ConnectFilesAndPage();
+
+    // Preset slot actions of the placement menu.
+    void SavePreset(uint32_t slot);
+    void ApplyPreset(uint32_t slot);
+
+    // Input and the free camera (input_wiring.cpp).
+    // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
+    void ConnectHotkeyActions();
+    // Controller for the live control scheme; the inertia setting goes to it and to OrvoCore.
+    void SelectFreeCamController();
+    // The FreeCameraInertia command.
+    void ToggleFreeCameraInertia();
+    // Raw mouse input and the window procedure (once per process), then the window rectangle.
+    void ConnectInputToHostWindow();
 
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
-    // The camera engine keeps the camera state; the names below are that same state.
+    // The camera engine keeps the camera state; the camera names below are that same state.
     CameraEngine camera;
     OrvoCameraEvents cameraEvents{*this};
 
@@ -72,6 +100,8 @@ public:
     bool loadingFlag = false;
     bool cameraDataLoaded = false;
     int32_t& lastHostCameraId = camera.lastHostCameraId;
+    int32_t lastStoredGameMode = -1;
+    bool firstFrameSeen = false;
     HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
@@ -80,6 +110,14 @@ public:
 
     Notification notification;
     SoundPlayerState soundPlayer;
+    CameraView& cameraView = camera.view;  // the live view every camera mode writes
+    FrontEndPage frontEndPage;
+    CameraPresetSet presets;
+
+    HotkeyActions hotkeyActions;
+    Demonstration demonstration;
+    std::unique_ptr<FreeCamController>& freeCamController = camera.controller;
+    int32_t freeCamInertia = 0;
 
 private:
     void ShowRunStartHint();

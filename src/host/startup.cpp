@@ -1,18 +1,42 @@
 // The one-time start-up sequence run by the host's first name query.
+#include "host/detours.h"
+#include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
+#include "input/hotkey_list.h"
+#include "input/input_state.h"
+#include "input/orvo_hotkeys.h"
+#include "settings/settings_block.h"
+#include "settings/settings_file.h"
+#include "settings/text_catalogue.h"
 
 namespace orvo {
 
 void OrvoCore::RunStartup()
 {
+    const PluginPaths& paths = EnsurePaths();
     ResolveHostPointers();
+    const HostPointers& host = Host();
+    CheckSettingsVersion(paths.settingsFile, LiveSettings());
+    InstallHostPatches();
+    LoadTextCatalogue(paths.textCatalogueFile);
+    // Hotkeys, after the settings (their pad menu keys) and before the overlay.
+    ConnectFilesAndPage();
+    ConnectHotkeyActions();
+    ConnectCameraActions();
+    CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    frontEndPage.Load(paths, host.windowRect);
+    SelectFreeCamController();
     // The camera work block (clock and runtime) is part of the engine itself.
     camera.Start();  // the attached camera is current from the start
-    const HostPointers& host = Host();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
+    presets.fileName = paths.cameraDataFile;
+    presets.Load();
+    cameraDataLoaded = true;
     initialised = true;
+    InstallDetours();
 }
 
 }  // namespace orvo

@@ -20,9 +20,13 @@ protected:
         fake::ResetSystem();
         fake::System().mainModuleBase = host.Base();
         Host() = HostPointers{};
+        ResolveHostPointers();
         LiveSettings() = DefaultSettings();
         stage.Prepare(60.0);
-        core.RunStartup();
+        // The camera's share of start-up.
+        core.ConnectCameraActions();
+        core.camera.Start();
+        core.initialised = true;
     }
 
     void Store(int32_t mode)
@@ -36,11 +40,21 @@ protected:
     OrvoCore core;
 };
 
-TEST_F(CameraLifecycleTest, StartUpMakesTheAttachedCameraCurrent)
+TEST_F(CameraLifecycleTest, HotkeysReachTheCameraEngine)
 {
-    ASSERT_NE(core.camera.Current(), nullptr);
-    EXPECT_EQ(core.camera.Current()->id, 1);
-    EXPECT_EQ(core.camera.currentPosition, 1);
+    EXPECT_EQ(core.camera.Current()->id, 1) << "the attached camera is current from the start";
+    Store(13);
+    Store(8);
+    core.hotkeyActions.stepCamera(+1);
+    EXPECT_TRUE(core.cameraSystemOn);
+    core.hotkeyActions.stepCamera(+1);
+    EXPECT_EQ(core.camera.Current()->id, 2);
+    core.hotkeyActions.toggleFreeCamera();
+    EXPECT_TRUE(core.hotkeyActions.isFreeCameraCurrent());
+    core.hotkeyActions.stepCamera(+3);
+    core.hotkeyActions.modeAction(0);  // the orbit keeps its fixed centre only when asked to
+    core.hotkeyActions.toggleAutomaticMode();
+    EXPECT_TRUE(core.automaticMode);
 }
 
 TEST_F(CameraLifecycleTest, RunPreparationAndStageLoadTakeTheLinks)

@@ -28,9 +28,9 @@ struct AngleCase {
 TEST(CameraMath, AnglesTurnTheForwardRowAsDocumented)
 {
     const AngleCase cases[] = {
-        {{kPi / 2, 0, 0}, {-1, 0, 0}},  // yaw left, counter-clockwise from above
-        {{-kPi / 2, 0, 0}, {1, 0, 0}},
-        {{0, kPi / 4, 0}, {0, 0.70710677f, 0.70710677f}},
+        {{kPi / 2, 0, 0}, {1, 0, 0}},  // positive yaw turns right
+        {{-kPi / 2, 0, 0}, {-1, 0, 0}},
+        {{0, kPi / 4, 0}, {0, 0.70710677f, -0.70710677f}},  // positive pitch tips the nose down
         {{0, 0, 0.5f}, {0, 1, 0}},  // roll keeps the forward row
     };
     for (const AngleCase& c : cases) ExpectNear(RotationFromAngles(c.angles).rows[1], c.forward);
@@ -45,8 +45,12 @@ TEST(CameraMath, RowsStayRightHandedAndRoundTrip)
         EXPECT_NEAR(Length(r.rows[0]), 1.0f, 1e-5f);
         ExpectNear(AnglesFromRotation(r), a);
     }
-    // Positive roll lifts the right row.
-    EXPECT_GT(RotationFromAngles({0, 0, 0.3f}).rows[0].z, 0.0f);
+    // Positive roll banks to the right.
+    EXPECT_LT(RotationFromAngles({0, 0, 0.3f}).rows[0].z, 0.0f);
+    // Straight down the yaw is read from the up row.
+    const Vec3 down = AnglesFromRotation(RotationFromAngles({0.6f, kPi / 2, 0.0f}));
+    EXPECT_NEAR(down.x, 0.6f, 1e-3f);
+    EXPECT_NEAR(down.y, kPi / 2, 1e-3f);
 }
 
 TEST(CameraMath, LookAtFacesTheTargetAndKeepsTheFallbackWhenCoincident)
@@ -88,6 +92,7 @@ TEST(CameraMath, TurnLocallyAndBasisChangesInvertEachOther)
     const Rotation base = RotationFromAngles({0.7f, 0.1f, 0.0f});
     const Rotation turned = TurnLocally(base, {0.0f, 0.2f, 0.0f});
     ExpectNear(AnglesFromRotation(turned), {0.7f, 0.3f, 0.0f});
+    EXPECT_NEAR(Heading(base), 0.7f, 1e-6f);
     const Rotation other = RotationFromAngles({-1.0f, 0.4f, 0.2f});
     const Rotation back = RotationToWorld(base, RotationToLocal(base, other));
     for (int i = 0; i < 3; ++i) ExpectNear(back.rows[i], other.rows[i]);

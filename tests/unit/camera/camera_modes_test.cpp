@@ -25,7 +25,8 @@ TEST_F(ModesTest, OrbitRestartsItsSweepWhenThePeriodChanges)
 
     engine.params.SetF(param::kOrbitPeriod, 10.0f);
     Frame(Time() + 1.0 / kFps);
-    const float behind = Heading(stage.PoseAt(Time()).rotation) - kPi / 2;
+    const Vec3 forward = stage.PoseAt(Time()).rotation.rows[1];
+    const float behind = std::atan2(-forward.y, -forward.x);
     EXPECT_NEAR(WrapAngle(orbit.SweepAngle() - behind), 0.0f, 1e-4f) << "starts again behind the car";
     RunUntil(Time() + 2.5, kFps);
     EXPECT_NEAR(WrapAngle(orbit.SweepAngle() - behind), WrapAngle(kTwoPi * 0.25f), 1e-3f) << "a quarter turn of 10 s";

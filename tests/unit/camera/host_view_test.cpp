@@ -79,35 +79,25 @@ TEST_F(HostLinksTest, LinksPointIntoTheCarViewObject)
     EXPECT_EQ(links.optionByte, host.Objects().optionObject + 0xF);
     EXPECT_NE(links.presence, 0u);
     EXPECT_EQ(links.companionA, 0u) << "no companion renderer";
-    EXPECT_TRUE(links.zoomOverride);
 
     host.Write<uint32_t>(host.Base() + host_layout::kCarViewSlot, 0);
     EXPECT_EQ(ReadHostLinks().presence, 0u) << "no car-view object, no links";
 }
 
-TEST_F(HostLinksTest, StageLoadWithoutCompanionRendererLeavesItOff)
+TEST_F(HostLinksTest, StageLinksPointIntoTheRaceState)
 {
     host.Write<int32_t>(host.Objects().stageInfo + host_layout::kStageIdentity, 0x442);
-    host.Write<int32_t>(host.Objects().gameModeBlock + host_layout::kCompanionStageValue, 41);
     EXPECT_EQ(ReadStageIdentity(), 0x442);
-    EXPECT_FALSE(ReadCompanionActive());
     const StageLinks links = ReadStageLinks();
     EXPECT_EQ(links.stageClock, host.Objects().raceState + 0x29C);
     EXPECT_EQ(links.distanceDriven, host.Objects().raceState + 0x20);
-
-    // With the module loaded and both of its flags set, the companion is active.
-    const uint32_t module = sim::HostImage::Instance().Allocate(0x61000);
-    fake::System().loadedModules[host_layout::kCompanionModule] = module;
-    host.Write<uint8_t>(module + host_layout::kCompanionFlagA, 1);
-    EXPECT_FALSE(ReadCompanionActive());
-    host.Write<uint8_t>(module + host_layout::kCompanionFlagB, 1);
-    EXPECT_TRUE(ReadCompanionActive());
+    EXPECT_EQ(links.sampleCounter, host.Objects().sampleOwner + 0x18B86C);
 }
 
 TEST_F(HostLinksTest, HostViewFollowsTheCarOnlyWhileLinked)
 {
     HostView view;
-    const Rotation turned = RotationFromAngles({kPi / 2, 0.0f, 0.0f});  // facing -x
+    const Rotation turned = RotationFromAngles({kPi / 2, 0.0f, 0.0f});  // facing +x
     PlaceCar({100, 200, 10}, turned);
     view.offsetA = {0.0f, -1.188537f, 0.607334f};
     view.offsetB = {0.0f, 0.5f, 0.0f};
@@ -116,9 +106,9 @@ TEST_F(HostLinksTest, HostViewFollowsTheCarOnlyWhileLinked)
 
     view.links = ReadHostLinks();
     view.Update({0.0f, 0.0f, 1.0f});
-    EXPECT_NEAR(view.anchor.x, 100.0f + 1.188537f, 1e-4f) << "1.19 m behind a car facing -x";
+    EXPECT_NEAR(view.anchor.x, 100.0f - 1.188537f, 1e-4f) << "1.19 m behind a car facing +x";
     EXPECT_NEAR(view.anchor.z, 10.607334f, 1e-4f);
-    EXPECT_NEAR(view.target.x, 99.5f, 1e-4f);
+    EXPECT_NEAR(view.target.x, 100.5f, 1e-4f);
     EXPECT_NEAR(view.target.z, 11.0f, 1e-4f) << "the mode's target offset is added";
 }
 
