@@ -31,7 +31,7 @@ struct FakeSystem {
 
 // The one fake system of the process.
 FakeSystem& System();
-// Restores every default (memory writes and modules included).
+// Restores every default (memory writes, modules and the fake graphics device included).
 void ResetSystem();
 // Advances every clock together by the given milliseconds.
 void AdvanceTime(double milliseconds);
