@@ -3,18 +3,12 @@
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "host/host_memory.h"
+#include "overlay/overlay_controller.h"
 
 namespace orvo {
-
-// A timed hint shown over the game picture.
-struct Notification {
-    std::string text;
-    float duration = 0.0f;  // seconds
-    float startTime = 0.0f;
-    bool visible = false;
-};
 
 struct SoundPlayerState {
     bool running = false;
@@ -38,7 +32,8 @@ public:
     void SetActive(bool requested);
     void PrepareForRun();
 
-    void ShowNotification(std::string text, float seconds);
+    // The timed hint over the game picture.
+    void ShowNotification(std::string_view text, float seconds);
 
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
@@ -60,13 +55,14 @@ public:
     int64_t performanceFrequency = 0;
     int64_t performanceStart = 0;
 
-    Notification notification;
+    OverlayController overlay;
     SoundPlayerState soundPlayer;
 
 private:
     void ShowRunStartHint();
     void ResetForNewRun();
     void HandlePause(int32_t gameMode);
+    void HideMenusWithTheirPanel();
 };
 
 // The process's one OrvoCore, constructed when the library loads.

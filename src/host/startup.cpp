@@ -1,6 +1,10 @@
 // The one-time start-up sequence run by the host's first name query.
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
+#include "settings/settings_block.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -8,6 +12,15 @@ void OrvoCore::RunStartup()
 {
     ResolveHostPointers();
     const HostPointers& host = Host();
+
+    // 7. The overlay needs the host's device; without one nothing is drawn.
+    if (host.device) {
+        const PluginPaths* paths = Paths();
+        overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
+                     LiveSettings().menuOpacity);
+    } else {
+        LogWrite(ORVO_TEXT("No Direct3D device found: the overlay stays off"));
+    }
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     initialised = true;
