@@ -101,6 +101,7 @@ void ReleaseTextFont(void* font)
 
 int32_t MeasureFontText(void* font, const char* text, uint32_t, Rect& rect)
 {
+    ++Graphics().measureCalls;
     const auto* f = fake::Lookup(Graphics().fonts, fake::kFontTag, font);
     if (!f || !text) return 0;
     const int32_t height = f->description.height;

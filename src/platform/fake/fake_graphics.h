@@ -63,6 +63,7 @@ struct FakeGraphics {
     bool recordDraws = true;
     size_t drawCount = 0;
     size_t textureFileLoads = 0;
+    size_t measureCalls = 0;
 
     // Failure switches
     bool fontsFail = false;
