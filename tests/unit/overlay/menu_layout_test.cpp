@@ -20,8 +20,10 @@ protected:
         StartOverlay(screenHeight * 16 / 9, screenHeight);
         menus.logoTexture = logo;
         Menu& menu = menus.CreateMenu("Layout", StandardMenuStyle(105));
-        for (size_t i = 0; i < items; ++i)
-            menu.AddItem(CreateActionItem("Item " + std::to_string(i), {}, "About item " + std::to_string(i)));
+        for (size_t i = 0; i < items; ++i) {
+            const std::string number = std::to_string(i);
+            menu.AddItem(CreateActionItem(std::string("Item ").append(number), {}, std::string("About item ").append(number)));
+        }
         menu.Layout();
         return menu;
     }

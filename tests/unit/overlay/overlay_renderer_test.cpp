@@ -150,7 +150,7 @@ TEST_F(OverlayRendererTest, ImagesUseTheTextureTableAndStayUndrawnWithoutAQuad)
 TEST_F(OverlayRendererTest, StoppingTheRendererReleasesEverything)
 {
     StartOverlay(800, 600);
-    ActiveRenderer()->CreateSolidRect(1, 2, 3, 4);
+    (void)ActiveRenderer()->CreateSolidRect(1, 2, 3, 4);
     StopRenderer();
     for (const auto& font : Gfx().fonts) EXPECT_TRUE(font.released);
     for (const auto& texture : Gfx().textures) EXPECT_TRUE(texture.released);
