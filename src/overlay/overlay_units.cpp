@@ -5,13 +5,6 @@ namespace {
 
 int32_t gScreenHeight = 0;
 
-// Rounds to single precision, so that the x87 build truncates the same values as the SSE one.
-float Single(float value)
-{
-    volatile float stored = value;
-    return stored;
-}
-
 }  // namespace
 
 void SetOverlayScreenHeight(int32_t pixels) { gScreenHeight = pixels; }
@@ -19,13 +12,13 @@ int32_t OverlayScreenHeight() { return gScreenHeight; }
 
 int32_t PercentToPixels(float percent)
 {
-    return static_cast<int32_t>(Single(Single(percent / 100.0f) * static_cast<float>(gScreenHeight)));
+    return static_cast<int32_t>(percent / 100.0f * static_cast<float>(gScreenHeight));
 }
 
 int32_t PixelsToPercent(int32_t pixels)
 {
     if (gScreenHeight == 0) return 0;
-    return static_cast<int32_t>(Single(Single(static_cast<float>(pixels) / static_cast<float>(gScreenHeight)) * 100.0f));
+    return static_cast<int32_t>(static_cast<float>(pixels) / static_cast<float>(gScreenHeight) * 100.0f);
 }
 
 platform::Rect PercentRect(float left, float top, float width, float height)
@@ -43,8 +36,8 @@ float SmallScreenFontFactor(int32_t screenHeight)
 
 int32_t FontPixelHeight(float percent)
 {
-    const float pixels = Single(Single(percent / 100.0f) * static_cast<float>(gScreenHeight));
-    return static_cast<int32_t>(Single(pixels * SmallScreenFontFactor(gScreenHeight)));
+    return static_cast<int32_t>(percent / 100.0f * static_cast<float>(gScreenHeight) *
+                                SmallScreenFontFactor(gScreenHeight));
 }
 
 }  // namespace orvo
