@@ -1,6 +1,8 @@
 // The per-frame entry and the host camera-selection entry.
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 namespace {
@@ -14,7 +16,15 @@ constexpr int32_t kHostCameraTrackside = 7;
 
 void OrvoCore::OnHostFrame()
 {
+    if (!firstFrameSeen) {
+        firstFrameSeen = true;
+        LogWrite(ORVO_TEXT("Receiving the game's frames"));
+    }
     FrameUpdate();
+}
+
+void OrvoCore::OnCameraFrameHook()
+{
 }
 
 void OrvoCore::FrameUpdate()
@@ -37,7 +47,10 @@ void OrvoCore::OnHostCallReturned(int32_t tag)
     const HostAddress cameraObject = HostCameraObject();
     if (!cameraObject || !active) return;
     const int32_t id = ReadHost<int32_t>(cameraObject);
-    if (tag != kPluginCallTag) lastHostCameraId = id;
+    if (tag != kPluginCallTag && id != lastHostCameraId) {
+        LogWrite(ORVO_TEXT("Game camera %d selected"), id);
+        lastHostCameraId = id;
+    }
     if (id != kHostCameraOverridden && cameraSystemOn) cameraSystemOn = false;
     if (companionActive && id == kHostCameraTrackside) SetActive(true);
 }

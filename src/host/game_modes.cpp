@@ -1,9 +1,12 @@
 // How the host's game mode switches the plug-in on and off and prepares a run.
+#include "host/camera_hooks.h"
+#include "host/companion.h"
 #include "host/front_end_rows.h"
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "settings/settings_block.h"
+#include "support/log.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -25,6 +28,10 @@ constexpr float kRunHintSeconds = 7.0f;
 void OrvoCore::OnGameModeStored()
 {
     const int32_t mode = CurrentGameMode();
+    if (mode != lastStoredGameMode) {
+        LogWrite(ORVO_TEXT("Game mode %d"), mode);
+        lastStoredGameMode = mode;
+    }
     if (mode == kModePrepareRun)
         replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
     Settings& settings = LiveSettings();
@@ -44,7 +51,10 @@ void OrvoCore::OnGameModeChange()
     if (mode == kModeDrivingStage) ShowRunStartHint();
     if (mode == kModeReset) ResetForNewRun();
     SetActive(driving || mode == kModePaused);
-    if (mode == kModeStageLoad) loadingFlag = false;
+    if (mode == kModeStageLoad) {
+        companionActive = CompanionActiveForStage();
+        loadingFlag = false;
+    }
     if (active) HandlePause(mode);
 }
 
@@ -98,6 +108,10 @@ void OrvoCore::SetActive(bool requested)
 
 void OrvoCore::PrepareForRun()
 {
+    CameraHookState& hooks = CameraHooks();
+    hooks.zoomOverride = true;
+    hooks.keptCopiedThisRun = false;
+    RestoreCompanionCodeOnce();
 }
 
 }  // namespace orvo

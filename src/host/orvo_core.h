@@ -26,6 +26,8 @@ public:
     void OnHostFrame();
     void OnGameModeStored();
     void OnHostCallReturned(int32_t tag);
+    // The camera engine's share of the host's camera code, reached through the frame hook.
+    void OnCameraFrameHook();
 
     void OnGameModeChange();
     void FrameUpdate();
@@ -49,6 +51,8 @@ public:
     bool loadingFlag = false;
     bool cameraDataLoaded = false;
     int32_t lastHostCameraId = -1;
+    int32_t lastStoredGameMode = -1;
+    bool firstFrameSeen = false;
     HostAddress replayObject = 0;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;

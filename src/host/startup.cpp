@@ -1,4 +1,6 @@
 // The one-time start-up sequence run by the host's first name query.
+#include "host/detours.h"
+#include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
@@ -11,6 +13,7 @@ namespace orvo {
 void OrvoCore::RunStartup()
 {
     ResolveHostPointers();
+    InstallHostPatches();
     const HostPointers& host = Host();
 
     // 7. The overlay needs the host's device; without one nothing is drawn.
@@ -24,6 +27,7 @@ void OrvoCore::RunStartup()
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     initialised = true;
+    InstallDetours();
 }
 
 }  // namespace orvo
