@@ -27,12 +27,20 @@ HostImage::HostImage()
 {
     arenaSize_ = kArenaSize;
 #ifdef _WIN32
-    // The launcher executable is the main module; its zero-filled section spans the image.
+    // Inside the launcher the main module's zero-filled section spans the image. Any other
+    // executable (the unit tests) is too small for that and gets an image of its own.
     HMODULE module = nullptr;
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, nullptr, &module);
-    base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(module));
-    DWORD previous = 0;
-    VirtualProtect(reinterpret_cast<void*>(base_ + 0x4000), kImageSize - 0x4000, PAGE_EXECUTE_READWRITE, &previous);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(reinterpret_cast<const uint8_t*>(module) + dos->e_lfanew);
+    if (nt->OptionalHeader.SizeOfImage >= kImageSize) {
+        base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(module));
+        DWORD previous = 0;
+        VirtualProtect(reinterpret_cast<void*>(base_ + 0x4000), kImageSize - 0x4000, PAGE_EXECUTE_READWRITE, &previous);
+    } else {
+        base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
+            VirtualAlloc(nullptr, kImageSize, MEM_COMMIT | MEM_RESERVE, PAGE_EXECUTE_READWRITE)));
+    }
     arena_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(
         VirtualAlloc(nullptr, kArenaSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)));
 #else

@@ -21,6 +21,8 @@ public:
 
     // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
     void RunStartup();
+    // The start-up step that builds the overlay on the host's device.
+    void StartOverlay();
 
     // Entries reached from the host's code.
     void OnHostFrame();

@@ -16,18 +16,24 @@ void OrvoCore::RunStartup()
     InstallHostPatches();
     const HostPointers& host = Host();
 
-    // 7. The overlay needs the host's device; without one nothing is drawn.
-    if (host.device) {
-        const PluginPaths* paths = Paths();
-        overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
-                     LiveSettings().menuOpacity);
-    } else {
-        LogWrite(ORVO_TEXT("No Direct3D device found: the overlay stays off"));
-    }
+    StartOverlay();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     initialised = true;
     InstallDetours();
+}
+
+void OrvoCore::StartOverlay()
+{
+    const HostPointers& host = Host();
+    // Without the host's device there is nothing to draw with.
+    if (!host.device) {
+        LogWrite(ORVO_TEXT("No Direct3D device found: the overlay stays off"));
+        return;
+    }
+    const PluginPaths* paths = Paths();
+    overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
+                 LiveSettings().menuOpacity);
 }
 
 }  // namespace orvo

@@ -9,25 +9,27 @@
 namespace orvo {
 namespace {
 
-std::unique_ptr<OverlayRenderer>& RendererSlot()
-{
-    static std::unique_ptr<OverlayRenderer> renderer;
-    return renderer;
-}
+// Never destroyed by the library's unloading: at process exit the device's own threads are
+// gone, and releasing fonts or textures from there can hang. The process frees it all anyway.
+OverlayRenderer* gRenderer = nullptr;
 
 }  // namespace
 
-OverlayRenderer* ActiveRenderer() { return RendererSlot().get(); }
+OverlayRenderer* ActiveRenderer() { return gRenderer; }
 
 OverlayRenderer& StartRenderer(void* device, const platform::Rect& screen)
 {
-    RendererSlot().reset();
+    StopRenderer();
     SetOverlayScreenHeight(screen.bottom - screen.top);
-    RendererSlot() = std::make_unique<OverlayRenderer>(device, screen);
-    return *RendererSlot();
+    gRenderer = new OverlayRenderer(device, screen);
+    return *gRenderer;
 }
 
-void StopRenderer() { RendererSlot().reset(); }
+void StopRenderer()
+{
+    delete gRenderer;
+    gRenderer = nullptr;
+}
 
 OverlayRenderer::OverlayRenderer(void* device, const platform::Rect& screen) : device_(device), screen_(screen) {}
 

@@ -55,6 +55,7 @@ private:
 [[nodiscard]] OverlayRenderer* ActiveRenderer();
 // Destroys any previous renderer first; sets the screen height H from screen.
 OverlayRenderer& StartRenderer(void* device, const platform::Rect& screen);
+// Destroys the renderer and every object it made. Nothing destroys it at process exit.
 void StopRenderer();
 
 }  // namespace orvo

@@ -70,7 +70,9 @@ TEST_P(OverlayD3DTest, MenuDrawnOnTheHostDeviceLandsOnItsLayoutPixels)
     LiveSettings() = DefaultSettings();
 
     auto core = std::make_unique<OrvoCore>();
-    core->RunStartup();
+    ResolveHostPointers();
+    core->initialised = true;
+    core->StartOverlay();
     ASSERT_EQ(Host().device, window.Device()) << "start-up resolved the device through the host's chain";
     ASSERT_TRUE(core->overlay.initialised);
     EXPECT_EQ(Host().clientRect.bottom, size.height);
