@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "d3d_window.h"
+#include "host_code.h"
 #include "plugin_loader.h"
 #include "recording_host_game.h"
 #include "sim_host.h"
@@ -24,7 +26,14 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
     using namespace orvo;
     const std::string outFolder = Trim(arguments ? arguments : "");
     static sim::SimHost host;
+    static sim::HostCode code(host);
     static sim::RecordingHostGame game;
+    // The game's window and device; left to the process's end, as the game leaves them.
+    static sim::D3DWindow& window = *new sim::D3DWindow(1280, 720);
+    if (window.Ok())
+        window.PlantInto(host);
+    else
+        std::printf("demo: no Direct3D device (no display?): the overlay stays off\n");
 
     const sim::LoadedPlugin library = sim::LoadPluginLibrary();
     if (!library.create) {
@@ -34,6 +43,12 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
     HostPluginInterface* plugin = library.create(&game);
     std::printf("demo: factory returned the plug-in object\n");
     std::printf("demo: the plug-in calls itself \"%s\"\n", plugin->slots->getName(plugin));
+
+    code.StoreGameMode(8);  // a run starts
+    if (window.Frame([] { code.RunFrame(); }) && !outFolder.empty()) {
+        const std::string picture = outFolder + "/overlay.png";
+        if (window.SaveBackBuffer(picture)) std::printf("demo: first frame of the run saved as %s\n", picture.c_str());
+    }
     plugin->slots->destroy(plugin, 1);
     std::printf("demo: plug-in object destroyed\n");
 
