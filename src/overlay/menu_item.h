@@ -20,10 +20,11 @@ enum class ItemKind : int32_t {
 class FlagRef {
 public:
     FlagRef() = default;
-    explicit FlagRef(uint8_t* flag) : address_(flag), width_(1) {}
-    explicit FlagRef(bool* flag) : address_(flag), width_(1) {}
-    explicit FlagRef(int32_t* flag) : address_(flag), width_(4) {}
-    explicit FlagRef(uint32_t* flag) : address_(flag), width_(4) {}
+    // Implicit, so a setting's address can be handed straight to CreateToggleItem.
+    FlagRef(uint8_t* flag) : address_(flag), width_(1) {}
+    FlagRef(bool* flag) : address_(flag), width_(1) {}
+    FlagRef(int32_t* flag) : address_(flag), width_(4) {}
+    FlagRef(uint32_t* flag) : address_(flag), width_(4) {}
 
     [[nodiscard]] explicit operator bool() const { return address_ != nullptr; }
     [[nodiscard]] bool IsSet() const;

@@ -81,7 +81,7 @@ TEST_P(OverlayD3DTest, MenuDrawnOnTheHostDeviceLandsOnItsLayoutPixels)
     Menu& menu = overlay.menus.CreateMenu("Camera settings", StandardMenuStyle(105));
     menu.AddItem(CreateValueItem("Field of view", &LiveSettings().globalFieldOfView, 0.5f, 10.0f, 145.0f, "%.1f",
                                  "How much of the stage the camera takes in, in degrees across the picture."));
-    menu.AddItem(CreateToggleItem("Invert mouse", FlagRef(&LiveSettings().mouseInvertY), "Mouse up looks down."));
+    menu.AddItem(CreateToggleItem("Invert mouse", &LiveSettings().mouseInvertY, "Mouse up looks down."));
     menu.AddItem(CreateChoiceItem("Control scheme", {"Mouse", "Keyboard", "Gamepad"}, &LiveSettings().freeCamMode,
                                   "How the free camera is flown."));
     menu.AddItem(CreateActionItem("Back", {}, ""));

@@ -40,7 +40,7 @@ protected:
         Menu& menu = core.overlay.menus.CreateMenu("Free camera", StandardMenuStyle(105));
         menu.AddItem(CreateValueItem("Field of view", &LiveSettings().globalFieldOfView, 0.5f, 10.0f, 145.0f, "%.1f",
                                      "Wider or narrower view"));
-        menu.AddItem(CreateToggleItem("Invert", FlagRef(&LiveSettings().mouseInvertY), "Mouse up looks down"));
+        menu.AddItem(CreateToggleItem("Invert", &LiveSettings().mouseInvertY, "Mouse up looks down"));
         menu.items.back().onShow = [this] { ++refreshes; };
         menu.Layout();
         core.overlay.menus.SwitchToMenu("Free camera");

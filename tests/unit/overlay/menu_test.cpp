@@ -90,7 +90,7 @@ TEST_F(MenuTest, HeldRightIsRateLimitedForTogglesAndChoices)
         uint8_t flag = 0;
         std::vector<int> changes;
         int now = 0;
-        MenuItem item = c.kind == ItemKind::Toggle ? CreateToggleItem("Flag", FlagRef(&flag), "")
+        MenuItem item = c.kind == ItemKind::Toggle ? CreateToggleItem("Flag", &flag, "")
                                                    : CreateChoiceItem("Pick", {"a", "b", "c", "d", "e"}, &index, "");
         item.onChanged = [&] { changes.push_back(now); };
         item.onChoice = [&](int) { changes.push_back(now); };
@@ -104,7 +104,7 @@ TEST_F(MenuTest, HeldRightIsRateLimitedForTogglesAndChoices)
 TEST_F(MenuTest, SeparatePressesEachFlipAToggle)
 {
     uint8_t flag = 0;
-    menu.AddItem(CreateToggleItem("Flag", FlagRef(&flag), ""));
+    menu.AddItem(CreateToggleItem("Flag", &flag, ""));
     PressRightAt(0);
     PressRightAt(100);
     EXPECT_EQ(flag, 0) << "flipped twice";
@@ -116,8 +116,8 @@ TEST_F(MenuTest, TheStampsAreSharedByAllMenus)
 {
     uint8_t a = 0, b = 0;
     Menu other{"Other", StandardMenuStyle(105), ""};
-    menu.AddItem(CreateToggleItem("A", FlagRef(&a), ""));
-    other.AddItem(CreateToggleItem("B", FlagRef(&b), ""));
+    menu.AddItem(CreateToggleItem("A", &a, ""));
+    other.AddItem(CreateToggleItem("B", &b, ""));
     PressRightAt(0);
     fake::System().steadyNanoseconds = 50'000'000;
     other.ChangeValue(+1.0f);
@@ -155,8 +155,8 @@ TEST_F(MenuTest, ToggleWritesOnlyItsOwnFlag)
         uint8_t pad = 0;
         int32_t word = 0;
     } block;
-    MenuItem byteFlag = CreateToggleItem("Byte", FlagRef(&block.flag), "");
-    MenuItem wordFlag = CreateToggleItem("Word", FlagRef(&block.word), "");
+    MenuItem byteFlag = CreateToggleItem("Byte", &block.flag, "");
+    MenuItem wordFlag = CreateToggleItem("Word", &block.word, "");
     std::vector<bool> states;
     byteFlag.onToggle = [&, inner = byteFlag.onToggle](bool on) {
         inner(on);
@@ -214,7 +214,7 @@ TEST_F(MenuTest, ActivateByKind)
     int32_t index = 0;
     float value = 1.0f;
     menu.AddItem(CreateActionItem("Act", [&] { ++actions; }, ""));
-    menu.AddItem(CreateToggleItem("Flag", FlagRef(&flag), ""));
+    menu.AddItem(CreateToggleItem("Flag", &flag, ""));
     menu.AddItem(CreateChoiceItem("Pick", {"a", "b"}, &index, ""));
     menu.AddItem(CreateValueItem("Value", &value, 1.0f, 0.0f, 10.0f, "%.0f", ""));
     menu.AddItem(CreateActionItem("Off", [&] { actions += 100; }, "", false));
@@ -270,8 +270,8 @@ TEST_F(MenuRenderTest, ValueTextsByKind)
     menu.AddItem(scaled);
     menu.AddItem(CreateValueItem("Speed", &speed, 1.0f, 0.0f, 100.0f, "%.2f", ""));
     menu.AddItem(CreateValueItem("None", nullptr, 1.0f, 0.0f, 100.0f, "%.2f", ""));
-    menu.AddItem(CreateToggleItem("On", FlagRef(&on), ""));
-    menu.AddItem(CreateToggleItem("Off", FlagRef(&off), ""));
+    menu.AddItem(CreateToggleItem("On", &on, ""));
+    menu.AddItem(CreateToggleItem("Off", &off, ""));
     menu.AddItem(CreateChoiceItem("Pick", {"first", "second"}, &index, ""));
     menu.AddItem(CreateChoiceItem("Outside", {"first", "second"}, &outside, ""));
     menu.AddItem(CreateActionItem("Act", {}, ""));
