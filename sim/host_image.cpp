@@ -27,13 +27,11 @@ HostImage::HostImage()
 {
     arenaSize_ = kArenaSize;
 #ifdef _WIN32
-    // Inside the launcher the main module's zero-filled section spans the image. Any other
-    // executable (the unit tests) is too small for that and gets an image of its own.
-    HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, nullptr, &module);
-    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(module);
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(reinterpret_cast<const uint8_t*>(module) + dos->e_lfanew);
-    if (nt->OptionalHeader.SizeOfImage >= kImageSize) {
+    // Inside the launcher the host image is its zero-filled section; any other executable
+    // (the Windows unit tests) gets fresh memory instead.
+    HMODULE module = GetModuleHandleA(nullptr);
+    const bool launcher = GetProcAddress(module, "OrvoHostImage") != nullptr;
+    if (launcher) {
         base_ = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(module));
         DWORD previous = 0;
         VirtualProtect(reinterpret_cast<void*>(base_ + 0x4000), kImageSize - 0x4000, PAGE_EXECUTE_READWRITE, &previous);

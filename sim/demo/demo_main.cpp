@@ -1,6 +1,6 @@
 // The demo run: the replacement host loads the real plug-in and plays a short session.
 #include <cstdio>
-#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "d3d_window.h"
@@ -26,7 +26,6 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
     using namespace orvo;
     const std::string outFolder = Trim(arguments ? arguments : "");
     static sim::SimHost host;
-    static sim::HostCode code(host);
     static sim::RecordingHostGame game;
     // The game's window and device; left to the process's end, as the game leaves them.
     static sim::D3DWindow& window = *new sim::D3DWindow(1280, 720);
@@ -40,23 +39,36 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
         std::fprintf(stderr, "demo: Plugins\\Orvo.dll could not be loaded\n");
         return 1;
     }
+    static sim::HostCode code(host);
     HostPluginInterface* plugin = library.create(&game);
     std::printf("demo: factory returned the plug-in object\n");
     std::printf("demo: the plug-in calls itself \"%s\"\n", plugin->slots->getName(plugin));
 
-    code.StoreGameMode(8);  // a run starts
-    if (window.Frame([] { code.RunFrame(); }) && !outFolder.empty()) {
-        const std::string picture = outFolder + "/overlay.png";
-        if (window.SaveBackBuffer(picture)) std::printf("demo: first frame of the run saved as %s\n", picture.c_str());
+    // A short session: prepare a run, load the stage, drive.
+    const auto frame = [] {
+        if (!window.Frame([] { code.RunFrame(); })) code.RunFrame();
+    };
+    for (int32_t mode : {13, 10, 8}) {
+        code.StoreGameMode(mode);
+        for (int i = 0; i < 60; ++i) frame();
+        std::printf("demo: game mode %d, 60 frames\n", mode);
     }
+    const std::string picture = outFolder + "/overlay.png";
+    if (!outFolder.empty() && window.SaveBackBuffer(picture))
+        std::printf("demo: the run's picture with the plug-in's overlay saved as %s\n", picture.c_str());
+    code.SelectCamera(3, 0);
+    code.SelectCamera(1, 0);
+    code.StoreGameMode(5);
+    frame();
     plugin->slots->destroy(plugin, 1);
     std::printf("demo: plug-in object destroyed\n");
 
     const std::string log = sim::HostFolder() + "\\Plugins\\Orvo\\logs\\Orvo.log";
     if (!outFolder.empty()) {
-        std::error_code ec;
-        std::filesystem::copy_file(log, outFolder + "/Orvo.log", std::filesystem::copy_options::overwrite_existing, ec);
-        if (ec) std::fprintf(stderr, "demo: could not copy the log: %s\n", ec.message().c_str());
+        std::ifstream in(log, std::ios::binary);
+        std::ofstream out(outFolder + "/Orvo.log", std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+        if (!out) std::fprintf(stderr, "demo: could not copy the log\n");
     }
     return 0;
 }

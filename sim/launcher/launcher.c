@@ -4,7 +4,8 @@
  * named by the first argument, whose export SimMain receives the rest of the command line. */
 #include <windows.h>
 
-unsigned char image[0x1300000];
+/* Exported so the host logic can tell it runs inside the launcher. */
+__declspec(dllexport) unsigned char OrvoHostImage[0x1300000];
 
 typedef int (*SimMainFunction)(const char* arguments);
 
@@ -39,7 +40,7 @@ void Entry(void)
     if (*p == '"') ++p;
     while (p < end && *p != '"' && *p != ' ' && *p != '\t' && length < MAX_PATH - 1) dll[length++] = *p++;
     dll[length] = 0;
-    image[0] = 0; /* keeps the section referenced */
+    OrvoHostImage[0] = 0; /* keeps the section referenced */
 
     HMODULE module = length ? LoadLibraryA(dll) : NULL;
     if (!module) {

@@ -5,6 +5,7 @@
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
@@ -53,6 +54,7 @@ void OrvoCore::OnGameModeChange()
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
         companionActive = CompanionActiveForStage();
+        if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
     }
     if (active) HandlePause(mode);
@@ -99,6 +101,7 @@ void OrvoCore::HideMenusWithTheirPanel()
 void OrvoCore::SetActive(bool requested)
 {
     active = requested;
+    InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
     cameraSystemOn = false;
     automaticMode = false;
@@ -108,9 +111,11 @@ void OrvoCore::SetActive(bool requested)
 
 void OrvoCore::PrepareForRun()
 {
+    SelectFreeCamController();
     CameraHookState& hooks = CameraHooks();
     hooks.zoomOverride = true;
     hooks.keptCopiedThisRun = false;
+    ConnectInputToHostWindow();
     RestoreCompanionCodeOnce();
 }
 

@@ -2,10 +2,17 @@
 // OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "camera/camera_preset_set.h"
+#include "camera/camera_view.h"
+#include "camera/free_cam_controller.h"
+#include "host/front_end_page.h"
 #include "host/host_memory.h"
+#include "input/demonstration.h"
+#include "input/hotkey_actions.h"
 #include "overlay/overlay_controller.h"
 
 namespace orvo {
@@ -23,6 +30,8 @@ public:
     void RunStartup();
     // The start-up step that builds the overlay on the host's device.
     void StartOverlay();
+    // Menu navigation and the menus' show/hide command (overlay_wiring.cpp).
+    void ConnectOverlayActions();
 
     // Entries reached from the host's code.
     void OnHostFrame();
@@ -38,6 +47,23 @@ public:
 
     // The timed hint over the game picture.
     void ShowNotification(std::string_view text, float seconds);
+
+    // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
+    void ConnectFilesAndPage();
+
+    // Preset slot actions of the placement menu.
+    void SavePreset(uint32_t slot);
+    void ApplyPreset(uint32_t slot);
+
+    // Input and the free camera (input_wiring.cpp).
+    // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
+    void ConnectHotkeyActions();
+    // Controller for the live control scheme; the inertia setting goes to it and to OrvoCore.
+    void SelectFreeCamController();
+    // The FreeCameraInertia command.
+    void ToggleFreeCameraInertia();
+    // Raw mouse input and the window procedure (once per process), then the window rectangle.
+    void ConnectInputToHostWindow();
 
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
@@ -63,6 +89,14 @@ public:
 
     OverlayController overlay;
     SoundPlayerState soundPlayer;
+    CameraView cameraView;  // the live view every camera mode writes
+    FrontEndPage frontEndPage;
+    CameraPresetSet presets;
+
+    HotkeyActions hotkeyActions;
+    Demonstration demonstration;
+    std::unique_ptr<FreeCamController> freeCamController;
+    int32_t freeCamInertia = 0;
 
 private:
     void ShowRunStartHint();

@@ -4,7 +4,12 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
+#include "input/hotkey_list.h"
+#include "input/input_state.h"
+#include "input/orvo_hotkeys.h"
 #include "settings/settings_block.h"
+#include "settings/settings_file.h"
+#include "settings/text_catalogue.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -12,13 +17,25 @@ namespace orvo {
 
 void OrvoCore::RunStartup()
 {
+    const PluginPaths& paths = EnsurePaths();
     ResolveHostPointers();
-    InstallHostPatches();
     const HostPointers& host = Host();
-
+    CheckSettingsVersion(paths.settingsFile, LiveSettings());
+    InstallHostPatches();
+    LoadTextCatalogue(paths.textCatalogueFile);
+    // Hotkeys, after the settings (their pad menu keys) and before the overlay.
+    ConnectFilesAndPage();
+    ConnectHotkeyActions();
+    ConnectOverlayActions();
+    CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
+    frontEndPage.Load(paths, host.windowRect);
+    SelectFreeCamController();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
+    presets.fileName = paths.cameraDataFile;
+    presets.Load();
+    cameraDataLoaded = true;
     initialised = true;
     InstallDetours();
 }

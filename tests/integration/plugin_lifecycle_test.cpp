@@ -1,74 +1,57 @@
 // The real Orvo.dll inside the replacement host, called through its MSVC-style slot table.
+// Runs in a process of its own: it destroys the plug-in object.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "plugin_loader.h"
-#include "recording_host_game.h"
-#include "sim_host.h"
+#include "session.h"
 
 namespace orvo {
 namespace {
 
-std::vector<std::string> LogLines()
-{
-    std::vector<std::string> lines;
-    std::ifstream in(sim::HostFolder() + "\\Plugins\\Orvo\\logs\\Orvo.log");
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 bool IsTimePrefix(const std::string& line)
 {
-    // "HH:mm:ss "
     if (line.size() < 9) return false;
     for (int i : {0, 1, 3, 4, 6, 7})
         if (line[i] < '0' || line[i] > '9') return false;
     return line[2] == ':' && line[5] == ':' && line[8] == ' ';
 }
 
-TEST(PluginLifecycle, FactoryNameAndShutdownThroughTheSlotTable)
+TEST(Lifecycle, FactoryNameAndShutdownThroughTheSlotTable)
 {
-    static sim::SimHost host;
-    sim::RecordingHostGame game;
+    test::Session& s = test::TheSession();
+    ASSERT_NE(s.library.module, nullptr);
+    ASSERT_NE(s.plugin, nullptr);
     sim::RecordingHostGame otherGame;
-    const sim::LoadedPlugin library = sim::LoadPluginLibrary();
-    ASSERT_NE(library.module, nullptr);
-    ASSERT_NE(library.create, nullptr);
+    EXPECT_EQ(s.library.create(&otherGame), s.plugin) << "a second factory call returns the first object";
 
-    HostPluginInterface* plugin = library.create(&game);
-    ASSERT_NE(plugin, nullptr);
-    EXPECT_EQ(library.create(&otherGame), plugin) << "a second factory call returns the first object";
-
-    const auto lines = LogLines();
+    const auto lines = test::LogLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_TRUE(IsTimePrefix(lines[0])) << lines[0];
     EXPECT_NE(lines[0].find("Orvo 1.0.0.0"), std::string::npos) << lines[0];
 
-    host.Write<uint16_t>(host.Base() + 0x49380C, 0xBEEF);
-    const char* name = plugin->slots->getName(plugin);
-    ASSERT_NE(name, nullptr);
-    EXPECT_STREQ(name, "Orvo");
-    EXPECT_EQ(host.Read<uint16_t>(host.Base() + 0x49380C), 0) << "start-up ran and reached the host";
-    host.Write<uint16_t>(host.Base() + 0x49380C, 0xBEEF);
-    EXPECT_STREQ(plugin->slots->getName(plugin), "Orvo");
-    EXPECT_EQ(host.Read<uint16_t>(host.Base() + 0x49380C), 0xBEEF) << "start-up runs once";
+    const uint32_t cleared = s.host.Base() + 0x49380C;
+    EXPECT_EQ(s.code.Record().cameraCodeRuns, 0u);
+    EXPECT_STREQ(s.plugin->slots->getName(s.plugin), "Orvo");
+    EXPECT_EQ(s.host.Read<uint16_t>(cleared), 0) << "start-up ran and reached the host";
+    s.host.Write<uint16_t>(cleared, 0xBEEF);
+    EXPECT_STREQ(s.plugin->slots->getName(s.plugin), "Orvo");
+    EXPECT_EQ(s.host.Read<uint16_t>(cleared), 0xBEEF) << "start-up runs once";
 
     // The ignored slots return at once with the stack balanced.
-    plugin->slots->slot3(plugin);
-    plugin->slots->slot5(plugin, 1);
-    plugin->slots->slot6(plugin, 1, 2, 3);
-    plugin->slots->slot7(plugin, 1, 2, 3, 4);
-    plugin->slots->slot8(plugin, 1, 2, 3);
+    s.plugin->slots->slot3(s.plugin);
+    s.plugin->slots->slot5(s.plugin, 1);
+    s.plugin->slots->slot6(s.plugin, 1, 2, 3);
+    s.plugin->slots->slot7(s.plugin, 1, 2, 3, 4);
+    s.plugin->slots->slot8(s.plugin, 1, 2, 3);
 
-    const size_t linesBefore = LogLines().size();
-    EXPECT_EQ(plugin->slots->destroy(plugin, 1), plugin);
-    // The log is closed: a later start-up step's log line would not be written.
-    EXPECT_EQ(LogLines().size(), linesBefore);
+    s.code.StoreGameMode(4);
+    EXPECT_TRUE(test::LogContains("Game mode 4"));
+    const size_t linesBefore = test::LogLines().size();
+    EXPECT_EQ(s.plugin->slots->destroy(s.plugin, 1), s.plugin);
+    // The detours stay and keep calling in, but the log is closed.
+    s.code.StoreGameMode(5);
+    s.code.RunFrame();
+    EXPECT_EQ(s.host.GameMode(), 5);
+    EXPECT_EQ(test::LogLines().size(), linesBefore);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/camera_hooks.h"
+#include "host/host_calls.h"
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
@@ -43,6 +44,11 @@ TEST(ZoomHookTest, CallsTheHostAndOverridesTheZoomOnlyWhileTheCameraSystemIsOff)
     ResolveHostPointers();
     CameraHooks() = CameraHookState{};
     CameraHooks().capturedZoom = 0.75f;
+    static uint32_t hostZoomCalls = 0;
+    host_calls::HostZoom = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        ++hostZoomCalls;
+        return a + b + c + d;
+    };
     const uint32_t zoom = host.Objects().carView + host_layout::kZoomValue;
 
     EXPECT_EQ(RunZoomHook(1, 2, 3, 4), 10u);
@@ -51,9 +57,9 @@ TEST(ZoomHookTest, CallsTheHostAndOverridesTheZoomOnlyWhileTheCameraSystemIsOff)
     RunZoomHook(1, 2, 3, 4);
     EXPECT_FLOAT_EQ(host.Read<float>(zoom), 0.75f);
     Core().cameraSystemOn = true;
-    const uint32_t calls = code.Record().zoomFunctionCalls;
+    const uint32_t calls = hostZoomCalls;
     EXPECT_EQ(RunZoomHook(1, 2, 3, 4), 0u);
-    EXPECT_EQ(code.Record().zoomFunctionCalls, calls) << "the plug-in's camera owns the zoom";
+    EXPECT_EQ(hostZoomCalls, calls) << "the plug-in's camera owns the zoom";
     Core().cameraSystemOn = false;
 }
 

@@ -140,6 +140,35 @@ TEST_F(OverlayFrameTest, LeavingTheRunHidesMenusAndResetClearsTheNotification)
     EXPECT_EQ(core.overlay.notification.duration, 0.0f);
 }
 
+TEST_F(OverlayFrameTest, HotkeysNavigateTheMenusAndShowThemOnlyWithTheCameraSystemOn)
+{
+    core.ConnectOverlayActions();
+    HotkeyActions& keys = core.hotkeyActions;
+    Store(1);
+    keys.toggleOverlayMenus();
+    EXPECT_FALSE(core.overlay.menus.Visible()) << "the camera system is off";
+
+    core.cameraSystemOn = true;
+    keys.toggleOverlayMenus();
+    ASSERT_TRUE(core.overlay.menus.Visible());
+    keys.overlayMenu.down();
+    EXPECT_EQ(core.overlay.menus.Current()->selected, 1u);
+    keys.overlayMenu.select();
+    EXPECT_EQ(LiveSettings().mouseInvertY, 1);
+    keys.overlayMenu.up();
+    fake::AdvanceTime(1000);
+    keys.overlayMenu.left();
+    EXPECT_EQ(LiveSettings().globalFieldOfView, 74.5f);
+    keys.overlayMenu.right();
+    EXPECT_EQ(LiveSettings().globalFieldOfView, 75.0f);
+
+    keys.toggleOverlayMenus();
+    EXPECT_FALSE(core.overlay.menus.Visible());
+    keys.overlayMenu.left();
+    EXPECT_EQ(LiveSettings().globalFieldOfView, 75.0f) << "hidden menus ignore navigation";
+    EXPECT_FALSE(core.overlay.banner->visible);
+}
+
 TEST_F(OverlayFrameTest, DrawingAFrameAllocatesNothing)
 {
     Store(1);

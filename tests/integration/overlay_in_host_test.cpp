@@ -1,7 +1,7 @@
 // The real Orvo.dll inside the replacement host: start-up finds the host's Direct3D 9 device,
 // the host's own frame code reaches the plug-in through its detour, and the run-start hint
-// appears on the saved picture where the notification's layout puts it. The plug-in starts
-// once per process, so this suite runs in a process of its own (see tests/CMakeLists.txt).
+// appears on the saved picture where the notification's layout puts it. Start-up must see the
+// device, so this suite runs in a process of its own (see tests/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,10 +10,7 @@
 #include <vector>
 
 #include "d3d_window.h"
-#include "host_code.h"
-#include "plugin_loader.h"
-#include "recording_host_game.h"
-#include "sim_host.h"
+#include "session.h"
 
 namespace orvo {
 namespace {
@@ -30,28 +27,23 @@ Rgb At(const std::vector<uint32_t>& pixels, int32_t width, int32_t x, int32_t y)
 
 bool Near(Rgb a, Rgb b) { return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3; }
 
-TEST(RealPluginOverlay, RunStartHintDrawnThroughTheHostFrame)
+TEST(OverlayInHost, RunStartHintDrawnThroughTheHostFrame)
 {
-    // The plug-in keeps pointers into these for the rest of the process; the device is left to
-    // the process's end, as the game leaves it.
-    static sim::SimHost host;
-    static sim::HostCode code(host);
+    // The device is left to the process's end, as the game leaves it.
     static sim::D3DWindow& window = *new sim::D3DWindow(1920, 1080);
-    static sim::RecordingHostGame game;
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    window.PlantInto(host);
+    test::Session& s = test::TheSession();
+    window.PlantInto(s.host);
+    test::StartedSession();
+    ASSERT_TRUE(test::LogContains("Frame hook in place"));
+    EXPECT_FALSE(test::LogContains("No Direct3D device found"));
 
-    const sim::LoadedPlugin library = sim::LoadPluginLibrary();
-    ASSERT_NE(library.create, nullptr);
-    HostPluginInterface* plugin = library.create(&game);
-    ASSERT_STREQ(plugin->slots->getName(plugin), "Orvo");
-
-    code.StoreGameMode(8);  // a run starts: the hint shows for seven seconds
-    ASSERT_TRUE(window.Frame([] { code.RunFrame(); }));
-    ASSERT_TRUE(window.SaveBackBuffer("real_plugin_hint_1920x1080.png"));
+    s.code.StoreGameMode(8);  // a run starts: the hint shows for seven seconds
+    ASSERT_TRUE(window.Frame([&s] { s.code.RunFrame(); }));
+    ASSERT_TRUE(window.SaveBackBuffer("overlay_in_host_1920x1080.png"));
     int32_t width = 0, height = 0;
     std::vector<uint32_t> pixels;
-    ASSERT_TRUE(window.ReadPicture("real_plugin_hint_1920x1080.png", width, height, pixels));
+    ASSERT_TRUE(window.ReadPicture("overlay_in_host_1920x1080.png", width, height, pixels));
     ASSERT_EQ(width, 1920);
 
     // The notification box at 1080 lines: left 100 x 1920 / 1080 - 49 percent, top 86, 35 wide,
