@@ -18,12 +18,12 @@ public:
     OverlayController(const OverlayController&) = delete;
     OverlayController& operator=(const OverlayController&) = delete;
 
-    // Once the host's device is known. Replaces any renderer made before.
+    // Once, when the host's device is known; any renderer made before is destroyed.
     void Init(void* device, const platform::Rect& screen, const std::string& overlayTexture, int32_t menuOpacity);
     // The overlay's part of a host frame (now in interface seconds): the current menu while the
     // menus show, the notification until its time runs out, the companion panel.
     void DrawFrame(float now);
-    // Menus, their companion panel and the banner together; hiding also hides the pages.
+    // Shows or hides the menus, their companion panel and the banner together.
     void ShowMenus(bool flag);
     // Hides everything the menus show.
     void HideAll();
@@ -40,13 +40,7 @@ public:
     std::unique_ptr<ImageWidget> banner;
 };
 
-// Font ids of the overlay, by role.
-namespace overlay_font {
-inline constexpr int32_t kDescription = 1;
-inline constexpr int32_t kItem = 3;
-inline constexpr int32_t kTitle = 6;
-}  // namespace overlay_font
-
+// How long the notification shows unless told otherwise.
 inline constexpr float kNotificationSeconds = 5.0f;
 
 }  // namespace orvo
