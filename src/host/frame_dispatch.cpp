@@ -34,8 +34,11 @@ void OrvoCore::FrameUpdate()
 {
     if (!active) return;
     if (driving) {
-        if (notification.visible && InterfaceSeconds() - notification.startTime >= notification.duration)
-            notification.visible = false;
+        const float now = InterfaceSeconds();
+        if (overlay.initialised)
+            overlay.DrawFrame(now);
+        else
+            overlay.notification.Expire(now);
     } else if (soundPlayer.running) {
         soundPlayer.stopped = true;
     }

@@ -74,8 +74,8 @@ void OrvoCore::ShowRunStartHint()
 void OrvoCore::ResetForNewRun()
 {
     camera.ResetToFirstCamera();
-    notification.duration = 0.0f;
-    notification.visible = false;
+    overlay.notification.duration = 0.0f;
+    overlay.notification.Hide();
     overlayHiddenByPause = false;
     runHintShown = false;
 }
@@ -85,10 +85,19 @@ void OrvoCore::HandlePause(int32_t mode)
     if (mode == kModeReset || mode == kModeResetAlt) {
         overlayHiddenByPause = false;
     } else if (mode == kModePaused) {
-        overlayHiddenByPause = false;
+        overlayHiddenByPause = overlay.menus.Visible();
+        HideMenusWithTheirPanel();
     } else if (overlayHiddenByPause) {
+        overlay.menus.SetVisible(true);
+        if (overlay.companionPanel) overlay.companionPanel->visible = true;
         overlayHiddenByPause = false;
     }
+}
+
+void OrvoCore::HideMenusWithTheirPanel()
+{
+    overlay.menus.SetVisible(false);
+    if (overlay.companionPanel) overlay.companionPanel->visible = false;
 }
 
 void OrvoCore::SetActive(bool requested)
@@ -98,6 +107,7 @@ void OrvoCore::SetActive(bool requested)
     if (requested) return;
     camera.Release();
     if (soundPlayer.running) soundPlayer.running = false;
+    HideMenusWithTheirPanel();
 }
 
 void OrvoCore::PrepareForRun()

@@ -9,18 +9,19 @@ namespace orvo {
 
 void OrvoCameraEvents::ShowNotification(std::string_view text, float seconds)
 {
-    core_.ShowNotification(std::string(text), seconds);
+    core_.ShowNotification(text, seconds);
+}
+
+bool OrvoCameraEvents::OverlayMenuOpen()
+{
+    return core_.overlay.menus.Visible();
 }
 
 void OrvoCameraEvents::ClearTransientOverlay()
 {
-    core_.notification.duration = 0.0f;
-    core_.notification.visible = false;
+    core_.overlay.notification.duration = 0.0f;
+    core_.overlay.notification.Hide();
 }
-
-}  // namespace orvo
-
-namespace orvo {
 
 bool OrvoCameraEvents::DemonstrationRunning()
 {

@@ -11,6 +11,7 @@ public:
     explicit OrvoCameraEvents(OrvoCore& core) : core_(core) {}
 
     void ShowNotification(std::string_view text, float seconds) override;
+    [[nodiscard]] bool OverlayMenuOpen() override;
     void ClearTransientOverlay() override;
     bool DemonstrationRunning() override;
     std::string FreeCameraKeyText() override;

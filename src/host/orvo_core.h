@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "camera/camera_engine.h"
 #include "camera/camera_preset_set.h"
@@ -14,16 +15,9 @@
 #include "host/orvo_camera_events.h"
 #include "input/demonstration.h"
 #include "input/hotkey_actions.h"
+#include "overlay/overlay_controller.h"
 
 namespace orvo {
-
-// A timed hint shown over the game picture.
-struct Notification {
-    std::string text;
-    float duration = 0.0f;  // seconds
-    float startTime = 0.0f;
-    bool visible = false;
-};
 
 struct SoundPlayerState {
     bool running = false;
@@ -36,6 +30,10 @@ public:
 
     // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
     void RunStartup();
+    // The start-up step that builds the overlay on the host's device.
+    void StartOverlay();
+    // Menu navigation and the menus' show/hide command (overlay_wiring.cpp).
+    void ConnectOverlayActions();
 
     // Entries reached from the host's code.
     void OnHostFrame();
@@ -49,7 +47,8 @@ public:
     void SetActive(bool requested);
     void PrepareForRun();
 
-    void ShowNotification(std::string text, float seconds);
+    // The timed hint over the game picture.
+    void ShowNotification(std::string_view text, float seconds);
 
     // Camera operations (the camera engine does the work).
     void SelectCamera(int32_t id, CameraView& view) { camera.SelectCamera(id, view); }
@@ -108,7 +107,7 @@ public:
     int64_t performanceFrequency = 0;
     int64_t performanceStart = 0;
 
-    Notification notification;
+    OverlayController overlay;
     SoundPlayerState soundPlayer;
     CameraView& cameraView = camera.view;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
@@ -123,6 +122,7 @@ private:
     void ShowRunStartHint();
     void ResetForNewRun();
     void HandlePause(int32_t gameMode);
+    void HideMenusWithTheirPanel();
 };
 
 // The process's one OrvoCore, constructed when the library loads.

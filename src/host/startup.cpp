@@ -10,6 +10,8 @@
 #include "settings/settings_block.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -25,7 +27,9 @@ void OrvoCore::RunStartup()
     ConnectFilesAndPage();
     ConnectHotkeyActions();
     ConnectCameraActions();
+    ConnectOverlayActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
     SelectFreeCamController();
     // The camera work block (clock and runtime) is part of the engine itself.
@@ -37,6 +41,19 @@ void OrvoCore::RunStartup()
     cameraDataLoaded = true;
     initialised = true;
     InstallDetours();
+}
+
+void OrvoCore::StartOverlay()
+{
+    const HostPointers& host = Host();
+    // Without the host's device there is nothing to draw with.
+    if (!host.device) {
+        LogWrite(ORVO_TEXT("No Direct3D device found: the overlay stays off"));
+        return;
+    }
+    const PluginPaths* paths = Paths();
+    overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
+                 LiveSettings().menuOpacity);
 }
 
 }  // namespace orvo

@@ -1,33 +1,9 @@
-// Once a run has started, the camera pipeline's frames allocate nothing. Allocations are
-// counted by replacing the global operator new; the count only runs while a test asks for it.
+// Once a run has started, the camera pipeline's frames allocate nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.h"
 #include "camera/camera_modes.h"
 #include "engine_fixture.h"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replacement pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace orvo {
 namespace {
@@ -40,17 +16,6 @@ struct FrameCase {
     bool automatic;
     void (*tweak)(CameraEngine&);
 };
-
-TEST(FrameAllocation, TheCounterSeesAllocations)
-{
-    allocations = 0;
-    counting = true;
-    static std::vector<int>* volatile probe;  // kept visible so the pair is not optimised away
-    probe = new std::vector<int>(8);
-    counting = false;
-    delete probe;
-    EXPECT_EQ(allocations.load(), 2);
-}
 
 TEST(FrameAllocation, PipelineFramesAllocateNothing)
 {
@@ -75,11 +40,9 @@ TEST(FrameAllocation, PipelineFramesAllocateNothing)
         if (c.automatic && !rig.engine.automaticMode) rig.engine.ToggleAutomaticMode();
         if (c.tweak) c.tweak(rig.engine);
         rig.RunUntil(2.0, kFps);  // the run has started
-        allocations = 0;
-        counting = true;
+        const test::AllocationProbe probe;
         rig.RunUntil(6.0, kFps);
-        counting = false;
-        EXPECT_EQ(allocations.load(), 0) << c.name;
+        EXPECT_EQ(probe.Allocations(), 0u) << c.name;
     }
 }
 
@@ -94,11 +57,9 @@ TEST(FrameAllocation, PathPlaybackAllocatesNothing)
     rig.Automatic();
     LiveSettings().pathBanking = 1;
     rig.RunUntil(1.0, kFps);
-    allocations = 0;
-    counting = true;
+    const test::AllocationProbe probe;
     rig.RunUntil(4.0, kFps);
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(probe.Allocations(), 0u);
 }
 
 }  // namespace
