@@ -2,6 +2,7 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
+#include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -33,8 +34,13 @@ void OrvoCore::OnCameraFrameHook()
 void OrvoCore::FrameUpdate()
 {
     if (!active) return;
+    const int32_t mode = CurrentGameMode();
     if (driving) {
         const float now = InterfaceSeconds();
+        if (mode == kModeDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {
+            InputState::Instance().Update();
+            tutorial.Draw();
+        }
         if (overlay.initialised)
             overlay.DrawFrame(now);
         else
@@ -42,7 +48,11 @@ void OrvoCore::FrameUpdate()
     } else if (soundPlayer.running) {
         soundPlayer.stopped = true;
     }
-    (void)kModeDrivingStage;
+    // The badge says who steers the camera; with the menus closed the free camera needs none.
+    if (cameraSystemOn && mode == kModeDrivingStage && overlay.stateIndicator) {
+        const CameraMode* current = camera.Current();
+        overlay.stateIndicator->visible = overlay.menus.Visible() || !current || current->id != 0;
+    }
 }
 
 void OrvoCore::OnHostCallReturned(int32_t tag)

@@ -17,11 +17,28 @@ bool OrvoCameraEvents::OverlayMenuOpen()
     return core_.overlay.menus.Visible();
 }
 
+void OrvoCameraEvents::ShowCameraMenu(int32_t cameraId) { core_.ShowCameraMenuAndPage(cameraId); }
+
+void OrvoCameraEvents::RestartReadout(float start, float duration)
+{
+    if (core_.overlay.tree) core_.overlay.tree->RestartFraming(start, duration);
+}
+
 void OrvoCameraEvents::ClearTransientOverlay()
 {
     core_.overlay.notification.duration = 0.0f;
     core_.overlay.notification.Hide();
+    if (core_.overlay.tree) core_.overlay.tree->RestartFraming(0.0f, 0.0f);
+    // Without the plug-in's camera nobody steers it: the badge goes with it.
+    if (core_.overlay.stateIndicator) core_.overlay.stateIndicator->visible = false;
 }
+
+void OrvoCameraEvents::ClearCompassAndTimers()
+{
+    if (core_.overlay.tree) core_.overlay.tree->RestartFraming(0.0f, 0.0f);
+}
+
+bool OrvoCameraEvents::StartTutorialInstead() { return core_.tutorial.Start(); }
 
 bool OrvoCameraEvents::DemonstrationRunning()
 {

@@ -28,6 +28,7 @@ void OrvoCore::RunStartup()
     ConnectHotkeyActions();
     ConnectCameraActions();
     ConnectOverlayActions();
+    ConnectMenuActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
@@ -39,6 +40,7 @@ void OrvoCore::RunStartup()
     presets.fileName = paths.cameraDataFile;
     presets.Load();
     cameraDataLoaded = true;
+    StartTutorial();
     initialised = true;
     InstallDetours();
 }
@@ -54,6 +56,7 @@ void OrvoCore::StartOverlay()
     const PluginPaths* paths = Paths();
     overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
                  LiveSettings().menuOpacity);
+    BuildOverlayParts();
 }
 
 }  // namespace orvo

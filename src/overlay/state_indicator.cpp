@@ -2,6 +2,7 @@
 
 #include "overlay/overlay_renderer.h"
 #include "platform/graphics.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 namespace {
@@ -10,6 +11,15 @@ constexpr int32_t kCaptionFont = 2;
 constexpr float kCaptionGap = 0.8f;
 
 }  // namespace
+
+std::vector<IndicatorState> CameraStateIndicatorStates()
+{
+    return {
+        {ORVO_TEXT("Automatic on"), Rgba{96, 210, 120, 240}},
+        {ORVO_TEXT("Manual mode"), Rgba{255, 196, 64, 240}},
+        {ORVO_TEXT("Rec."), Rgba{235, 64, 52, 255}},
+    };
+}
 
 StateIndicator::StateIndicator(OverlayRenderer& renderer, const std::vector<IndicatorState>& states,
                                const int32_t* index, float left, float top, float width, float height)

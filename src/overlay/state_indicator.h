@@ -19,6 +19,10 @@ struct IndicatorState {
     Rgba color;
 };
 
+// The camera state a badge shows: the mode runs by itself, the user flies it, a path is
+// being recorded.
+[[nodiscard]] std::vector<IndicatorState> CameraStateIndicatorStates();
+
 class StateIndicator {
 public:
     // left, top and height in percent; the square is height wide, the caption follows it.
