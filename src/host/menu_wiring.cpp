@@ -101,6 +101,8 @@ void OrvoCore::BuildOverlayParts()
         camera.WriteHostCamera(camera.view);
     };
     links.rebuildScenes = [this] { camera.RebuildScenes(); };
+    links.hostOptionByte = [this](bool on) { WriteHost<uint8_t>(camera.hostView.links.optionByte, on ? 1 : 0); };
+    links.hostOptionWord = [this](bool on) { camera.hostOptionWord = on ? 1 : 0; };
 
     links.recording = [this] { return camera.path.recording; };
     links.startRecording = [this] { camera.StartRecording(); };

@@ -31,7 +31,7 @@ void OrvoOverlayMenus::BuildAttached(int32_t id)
     if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuAttached"));
     m.AddItem(cameraSelector_);
-    m.AddItem(Choice(ORVO_TEXT("Aim"), {ORVO_TEXT("At the car"), ORVO_TEXT("Car's view"), ORVO_TEXT("Face the car")},
+    m.AddItem(Choice(ORVO_TEXT("Aim"), {ORVO_TEXT("At the car"), ORVO_TEXT("Car's view"), ORVO_TEXT("Face car")},
                      IntWord(param::kAttachedAim), ORVO_TEXT("aim")));
     AddSubMenu(m, MenuTypes::LensAndZoom, ORVO_TEXT("Lens and zoom..."), GetText(ORVO_TEXT("lens")));
     AddSubMenu(m, MenuTypes::AttachedOptions, ORVO_TEXT("Attached options..."), GetText(ORVO_TEXT("options")));
@@ -111,7 +111,7 @@ void OrvoOverlayMenus::BuildCarRelative(int32_t id)
     if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuCarRelative"));
     m.AddItem(cameraSelector_);
-    m.AddItem(Action(ORVO_TEXT("Pin this view to the car"), [this] { Call(links_.currentModeAction, 0); },
+    m.AddItem(Action(ORVO_TEXT("Pin view to the car"), [this] { Call(links_.currentModeAction, 0); },
                      ORVO_TEXT("pin")));
     const char* share = ORVO_TEXT("%.2f");
     m.AddItem(Value(ORVO_TEXT("Keep level: tilt"), Word(param::kMenu94), 0.05f, 0.0f, 1.0f, share,
@@ -150,7 +150,7 @@ void OrvoOverlayMenus::BuildPath(int32_t id)
                      ORVO_TEXT("record")));
     m.AddItem(Toggle(ORVO_TEXT("Re-record angles only"), IntWord(param::kPathAnglesOnly), ORVO_TEXT("anglesOnly")));
     m.AddItem(Toggle(ORVO_TEXT("Keep the car in view"), IntWord(param::kPathLookAt), ORVO_TEXT("lookAt")));
-    m.AddItem(Toggle(ORVO_TEXT("Keep my lens"), IntWord(param::kPathKeepFov), ORVO_TEXT("keepLens")));
+    m.AddItem(Toggle(ORVO_TEXT("Play back the lens"), IntWord(param::kPathKeepFov), ORVO_TEXT("recordedLens")));
     AddSubMenu(m, MenuTypes::PathOptions, ORVO_TEXT("Path options..."), GetText(ORVO_TEXT("options")));
     m.AddItem(CreateValueItemR(ORVO_TEXT("Path starts at"), links_.pathFirstDistance, ORVO_TEXT("%.0f m")));
     m.AddItem(CreateValueItemR(ORVO_TEXT("Path ends at"), links_.pathLastDistance, ORVO_TEXT("%.0f m")));

@@ -19,7 +19,7 @@ void OrvoOverlayMenus::BuildPluginSettings()
     Menu& m = BeginMenu(MenuTypes::PluginSettings, ORVO_TEXT("MenuSettings"));
     Settings& s = *links_.settings;
     m.AddItem(Action(ORVO_TEXT("Save settings"), [this] { Call(links_.saveSettings); }, ORVO_TEXT("save")));
-    m.AddItem(Action(ORVO_TEXT("Restore factory settings"), [this] { Call(links_.restoreFactorySettings); },
+    m.AddItem(Action(ORVO_TEXT("Factory settings"), [this] { Call(links_.restoreFactorySettings); },
                      ORVO_TEXT("restore")));
     m.AddItem(Value(ORVO_TEXT("Field of view"), &s.globalFieldOfView, 0.5f, 10.0f, 145.0f, ORVO_TEXT("%.1f\xB0"),
                     ORVO_TEXT("fieldOfView")));
@@ -35,7 +35,7 @@ void OrvoOverlayMenus::BuildLensAndZoom()
     m.AddItem(Choice(ORVO_TEXT("Zoom with distance"), {ORVO_TEXT("Off"), ORVO_TEXT("On")},
                      IntWord(param::kZoomFollowsDistance), ORVO_TEXT("zoomWithDistance")));
     m.AddItem(Choice(ORVO_TEXT("Lens mode"),
-                     {ORVO_TEXT("Camera's own"), ORVO_TEXT("Auto zoom"), ORVO_TEXT("Zoom steps"),
+                     {ORVO_TEXT("By camera"), ORVO_TEXT("Auto zoom"), ORVO_TEXT("Zoom steps"),
                       ORVO_TEXT("Smooth zoom")},
                      IntWord(param::kFovMode), ORVO_TEXT("lensMode")));
     m.AddItem(Value(ORVO_TEXT("Subject size"), Word(param::kSubjectSize), 0.5f, 0.5f, 25.0f, ORVO_TEXT("%.1f m"),
@@ -120,7 +120,7 @@ void OrvoOverlayMenus::BuildGameOptionsAndSound()
     m.AddItem(Switch(ORVO_TEXT("Play ambient sound"), ORVO_TEXT("Stop ambient sound"), links_.soundPlaying,
                      [this] { Call(links_.toggleSound); }, ORVO_TEXT("sound")));
     m.AddItem(Choice(ORVO_TEXT("Ambient sound"),
-                     {ORVO_TEXT("Helicopter 1"), ORVO_TEXT("Helicopter 2"), ORVO_TEXT("Crowd")}, links_.soundCue,
+                     {ORVO_TEXT("Chopper 1"), ORVO_TEXT("Chopper 2"), ORVO_TEXT("Crowd")}, links_.soundCue,
                      ORVO_TEXT("cue"), [this](int index) { Call(links_.selectSoundCue, index); }));
     EndSubMenu(m);
 }
@@ -129,7 +129,7 @@ void OrvoOverlayMenus::BuildMoreOptions()
 {
     Menu& m = BeginMenu(MenuTypes::MoreOptions, ORVO_TEXT("MenuMore"));
     AddSubMenu(m, MenuTypes::Offsets, ORVO_TEXT("Offsets..."), GetText(ORVO_TEXT("offsets")));
-    AddSubMenu(m, MenuTypes::GameOptionsAndSound, ORVO_TEXT("Game options and sound..."),
+    AddSubMenu(m, MenuTypes::GameOptionsAndSound, ORVO_TEXT("Game effects, sound..."),
                GetText(ORVO_TEXT("gameOptions")));
     AddSubMenu(m, MenuTypes::Shake, ORVO_TEXT("Camera shake..."), GetText(ORVO_TEXT("shake")));
     EndSubMenu(m);
@@ -158,7 +158,7 @@ void OrvoOverlayMenus::BuildFreeCameraSettings()
 {
     Menu& m = BeginMenu(MenuTypes::FreeCameraSettings, ORVO_TEXT("MenuFreeCameraSettings"));
     m.AddItem(Toggle(ORVO_TEXT("Keep view when leaving"), &links_.settings->keepFreeCameraView, ORVO_TEXT("keepView")));
-    AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Placement and presets..."), GetText(ORVO_TEXT("placement")));
+    AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Place and save views..."), GetText(ORVO_TEXT("placement")));
     AddSubMenu(m, MenuTypes::Mouse, ORVO_TEXT("Mouse..."), GetText(ORVO_TEXT("mouse")));
     AddSubMenu(m, MenuTypes::FlyingSpeeds, ORVO_TEXT("Flying speeds..."), GetText(ORVO_TEXT("speeds")));
     AddSubMenu(m, MenuTypes::MouseWheel, ORVO_TEXT("Mouse wheel..."), GetText(ORVO_TEXT("wheel")));
@@ -181,7 +181,7 @@ void OrvoOverlayMenus::BuildMouse()
     m.AddItem(Value(ORVO_TEXT("Lens smoothing"), &s.fovZoomSmoothing, 0.1f, 0.1f, 10.0f, ORVO_TEXT("%.1f"),
                     ORVO_TEXT("zoomSmoothing")));
     m.AddItem(Toggle(ORVO_TEXT("Invert up and down"), &s.mouseInvertY, ORVO_TEXT("invertY")));
-    m.AddItem(Toggle(ORVO_TEXT("Drag moves the scene"), &s.mousePanInvert, ORVO_TEXT("panInvert")));
+    m.AddItem(Toggle(ORVO_TEXT("Flip vertical drag"), &s.mousePanInvert, ORVO_TEXT("panInvert")));
     EndSubMenu(m);
 }
 
@@ -269,7 +269,7 @@ void OrvoOverlayMenus::BuildAttachedOptions()
     Menu& m = BeginMenu(MenuTypes::AttachedOptions, ORVO_TEXT("MenuAttachedOptions"));
     AddSubMenu(m, MenuTypes::AimPoint, ORVO_TEXT("Aim point..."), GetText(ORVO_TEXT("aimPoint")));
     m.AddItem(Toggle(ORVO_TEXT("Keep view when leaving"), &links_.settings->keepAttachedView, ORVO_TEXT("keepView")));
-    AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Placement and presets..."), GetText(ORVO_TEXT("placement")));
+    AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Place and save views..."), GetText(ORVO_TEXT("placement")));
     AddSubMenu(m, MenuTypes::MoreOptions, ORVO_TEXT("More camera options..."), GetText(ORVO_TEXT("more")));
     EndSubMenu(m);
 }
@@ -319,9 +319,9 @@ void OrvoOverlayMenus::BuildPathOptions()
     AddSubMenu(m, MenuTypes::MoreOptions, ORVO_TEXT("More camera options..."), GetText(ORVO_TEXT("more")));
     AddSubMenu(m, MenuTypes::LensAndZoom, ORVO_TEXT("Lens and zoom..."), GetText(ORVO_TEXT("lens")));
     AddSubMenu(m, MenuTypes::FlyingControls, ORVO_TEXT("Flying controls..."), GetText(ORVO_TEXT("controls")));
-    AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Placement and presets..."), GetText(ORVO_TEXT("placement")));
+    AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Place and save views..."), GetText(ORVO_TEXT("placement")));
     m.AddItem(compassAction_);
-    m.AddItem(Action(ORVO_TEXT("Forget the recorded path"), [this] { Call(links_.clearPath); }, ORVO_TEXT("clear")));
+    m.AddItem(Action(ORVO_TEXT("Forget recorded path"), [this] { Call(links_.clearPath); }, ORVO_TEXT("clear")));
     EndSubMenu(m);
 }
 

@@ -24,7 +24,7 @@ constexpr Rgba kHintKeyColor{185, 178, 255, 240};
 constexpr float kDescriptionGap = 1.0f;
 
 // The read-outs sit at the right edge of the screen, whatever its aspect ratio.
-constexpr float kReadoutWidth = 31.0f;
+constexpr float kReadoutWidth = 35.0f;
 constexpr float kReadoutMargin = 5.5f;
 constexpr float kLiveDataTop = 20.0f;
 constexpr float kFramingTop = 6.0f;
@@ -46,9 +46,9 @@ MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
     s.padLeft = 1.5f;
     s.padRight = 1.5f;
     s.labelX = 0.5f;
-    s.labelWidth = 17.0f;
-    s.valueX = 18.5f;
-    s.valueWidth = 10.5f;
+    s.labelWidth = 19.0f;
+    s.valueX = 20.5f;
+    s.valueWidth = 12.5f;
     s.itemFont = 0;
     // Read-only rows are live values, not switched-off settings: keep them bright.
     s.colorDisabled = s.colorEnabled;
