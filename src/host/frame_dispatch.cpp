@@ -33,9 +33,9 @@ void OrvoCore::FrameUpdate()
     if (driving) {
         if (notification.visible && InterfaceSeconds() - notification.startTime >= notification.duration)
             notification.visible = false;
-    } else if (soundPlayer.running) {
-        soundPlayer.stopped = true;
     }
+    // Outside the live run a cue falls silent and starts again once the run resumes.
+    soundCues.Update(driving);
     (void)kModeDrivingStage;
 }
 

@@ -1,10 +1,12 @@
 // How the host's game mode switches the plug-in on and off and prepares a run.
+#include "camera/car_data.h"
 #include "host/camera_hooks.h"
 #include "host/companion.h"
 #include "host/front_end_rows.h"
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
@@ -22,6 +24,12 @@ constexpr int32_t kModeStageLoad = 10;
 constexpr int32_t kModePrepareRun = 13;
 
 constexpr float kRunHintSeconds = 7.0f;
+
+int32_t CurrentCarIndex()
+{
+    const HostAddress block = Host().gameModeBlock;
+    return block ? ReadHost<int32_t>(block + host_layout::kCarIndex) : 0;
+}
 
 }  // namespace
 
@@ -52,6 +60,7 @@ void OrvoCore::OnGameModeChange()
     if (mode == kModeReset) ResetForNewRun();
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
+        carRecord = FetchCarRecord(EnsurePaths().hostFolder, CurrentCarIndex());
         companionActive = CompanionActiveForStage();
         if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
@@ -94,7 +103,7 @@ void OrvoCore::SetActive(bool requested)
     if (requested) return;
     cameraSystemOn = false;
     automaticMode = false;
-    if (soundPlayer.running) soundPlayer.running = false;
+    soundCues.StopAndDisable();
 }
 
 void OrvoCore::PrepareForRun()

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "camera/ambient_sounds.h"
+#include "camera/car_record.h"
 #include "host/host_memory.h"
 
 namespace orvo {
@@ -14,11 +16,6 @@ struct Notification {
     float duration = 0.0f;  // seconds
     float startTime = 0.0f;
     bool visible = false;
-};
-
-struct SoundPlayerState {
-    bool running = false;
-    bool stopped = false;
 };
 
 class OrvoCore {
@@ -65,7 +62,10 @@ public:
     int64_t performanceStart = 0;
 
     Notification notification;
-    SoundPlayerState soundPlayer;
+    // The sound-cue player: playing is the running flag, restartPending the stopped flag.
+    AmbientSounds soundCues;
+    // The car being driven, read on every stage load.
+    CarRecord carRecord;
 
 private:
     void ShowRunStartHint();

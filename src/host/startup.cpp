@@ -3,6 +3,9 @@
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
+#include "support/folders.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -13,6 +16,7 @@ void OrvoCore::RunStartup()
     const HostPointers& host = Host();
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
+    soundCues.RegisterCues(JoinPath(EnsurePaths().assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
 }
