@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds both targets and runs every test (Windows ones under Wine).
+# Installs what is missing, builds both targets and runs every test: native, native under
+# AddressSanitizer and UBSan, and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,10 +10,13 @@ start_display
 
 cmake --preset native >/dev/null
 cmake --build --preset native
+cmake --preset native-sanitize >/dev/null
+cmake --build --preset native-sanitize
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 
 status=0
 ctest --preset native || status=1
+ctest --preset native-sanitize || status=1
 ctest --preset win32 || status=1
 exit $status

@@ -1,6 +1,7 @@
 // The per-frame entry and the host camera-selection entry.
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -25,6 +26,10 @@ void OrvoCore::OnHostFrame()
 
 void OrvoCore::OnCameraFrameHook()
 {
+    InputState& input = InputState::Instance();
+    input.Update();
+    // The camera engine's frame work goes here, between the input update and the frame's end.
+    input.EndFrame();
 }
 
 void OrvoCore::FrameUpdate()

@@ -7,6 +7,7 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
+#include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
@@ -100,6 +101,7 @@ void OrvoCore::HandlePause(int32_t mode)
 void OrvoCore::SetActive(bool requested)
 {
     active = requested;
+    InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
     cameraSystemOn = false;
     automaticMode = false;
@@ -108,9 +110,11 @@ void OrvoCore::SetActive(bool requested)
 
 void OrvoCore::PrepareForRun()
 {
+    SelectFreeCamController();
     CameraHookState& hooks = CameraHooks();
     hooks.zoomOverride = true;
     hooks.keptCopiedThisRun = false;
+    ConnectInputToHostWindow();
     RestoreCompanionCodeOnce();
 }
 

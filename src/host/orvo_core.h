@@ -2,11 +2,15 @@
 // OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "camera/ambient_sounds.h"
 #include "camera/car_record.h"
+#include "camera/free_cam_controller.h"
 #include "host/host_memory.h"
+#include "input/demonstration.h"
+#include "input/hotkey_actions.h"
 
 namespace orvo {
 
@@ -39,6 +43,16 @@ public:
 
     void ShowNotification(std::string text, float seconds);
 
+    // Input and the free camera (input_wiring.cpp).
+    // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
+    void ConnectHotkeyActions();
+    // Controller for the live control scheme; the inertia setting goes to it and to OrvoCore.
+    void SelectFreeCamController();
+    // The FreeCameraInertia command.
+    void ToggleFreeCameraInertia();
+    // Raw mouse input and the window procedure (once per process), then the window rectangle.
+    void ConnectInputToHostWindow();
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
@@ -66,6 +80,11 @@ public:
     AmbientSounds soundCues;
     // The car being driven, read on every stage load.
     CarRecord carRecord;
+
+    HotkeyActions hotkeyActions;
+    Demonstration demonstration;
+    std::unique_ptr<FreeCamController> freeCamController;
+    int32_t freeCamInertia = 0;
 
 private:
     void ShowRunStartHint();

@@ -14,8 +14,9 @@ struct KeyCombo {
     uint8_t shift = 0;
 };
 
-// Where a binding is live.
-enum class InputContext : uint32_t { None = 0, InGame = 1, FrontEndPage = 2 };
+// Where a binding is live: normal play, the running tutorial, or the plug-in's page in the
+// host's own menu.
+enum class InputContext : uint32_t { InGame = 0, Tutorial = 1, FrontEnd = 2 };
 
 struct HotkeyDef {
     HotkeyDef(uint32_t id, std::string name, KeyCombo combo, std::function<void()> action)

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/cursor.h"
+#include "platform/gamepad.h"
+#include "platform/window_procedure.h"
+
 namespace orvo::fake {
 
 struct MemoryWrite {
@@ -31,7 +35,7 @@ struct FakeSystem {
 
 // The one fake system of the process.
 FakeSystem& System();
-// Restores every default (memory writes and modules included).
+// Restores every default (memory writes, modules, window and input included).
 void ResetSystem();
 // Advances every clock together by the given milliseconds.
 void AdvanceTime(double milliseconds);
@@ -50,5 +54,49 @@ struct FakeWindow {
 };
 
 FakeWindow& Window();
+
+}  // namespace orvo::fake
+
+namespace orvo::fake {
+
+struct WindowMessage {
+    void* window;
+    uint32_t message;
+    uintptr_t wParam;
+    intptr_t lParam;
+};
+
+// Keyboard, mouse, pad and the host window's procedure as the tests drive them.
+struct FakeInput {
+    // window procedure: a replaced procedure is called by DeliverMessage; the host's own
+    // procedure records what reaches it and answers originalResult
+    bool replaceFails = false;
+    int replaceCount = 0;
+    void* subclassedWindow = nullptr;
+    platform::WindowMessageHandler handler = nullptr;
+    std::vector<WindowMessage> originalMessages;
+    intptr_t originalResult = 0;
+    // raw input: packets by the lParam that names them
+    bool rawRegistrationFails = false;
+    std::vector<void*> rawRegistrations;
+    std::map<intptr_t, platform::RawInputPacket> rawPackets;
+    // cursor
+    platform::CursorPoint cursor;
+    int displayCounter = 0;
+    std::vector<platform::CursorPoint> cursorMoves;
+    std::vector<bool> showCursorCalls;
+    // keyboard layout: scan codes by virtual key, names by key-message lParam
+    std::map<uint32_t, uint32_t> scanCodes;
+    std::map<int32_t, std::string> keyNames;
+    std::vector<int32_t> keyNameRequests;
+    // pad
+    bool padConnected = false;
+    platform::PadReading pad;
+    std::vector<uint32_t> padPolls;
+};
+
+FakeInput& Input();
+// Sends a message the way the system would: through the replaced procedure when there is one.
+intptr_t DeliverMessage(void* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
 }  // namespace orvo::fake

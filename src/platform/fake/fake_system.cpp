@@ -20,6 +20,7 @@ void ResetSystem()
 {
     System() = FakeSystem{};
     Window() = FakeWindow{};
+    Input() = FakeInput{};
 }
 
 void AdvanceTime(double milliseconds)

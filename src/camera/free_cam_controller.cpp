@@ -1,0 +1,39 @@
+#include "camera/free_cam_controller.h"
+
+#include "camera/free_cam_shared.h"
+#include "input/cursor_capture.h"
+#include "input/hotkey_text.h"
+#include "input/input_state.h"
+#include "input/key_codes.h"
+#include "settings/settings_block.h"
+
+namespace orvo {
+
+FreeCamShared& SharedFreeCamState()
+{
+    static FreeCamShared state;
+    return state;
+}
+
+FreeCamLinks DefaultFreeCamLinks()
+{
+    return {&InputState::Instance(), &HotkeyList::Instance(), &LiveSettings(), &SharedFreeCamState(),
+            &CursorCapture::Instance()};
+}
+
+void FreeCamController::Link(const FreeCamLinks& links)
+{
+    input = links.input;
+    bindings = links.bindings;
+    settings = links.settings;
+    shared = links.shared;
+    cursor = links.cursor;
+}
+
+// Held keys are read through the dispatcher, so nothing reads as held while it is off.
+bool FreeCamController::CommandHeld(uint32_t id) const { return IsCommandHeld(*bindings, input->dispatcher, id); }
+bool FreeCamController::ShiftDown() const { return input->dispatcher.IsDown(vk::kShift); }
+bool FreeCamController::CtrlDown() const { return input->dispatcher.IsDown(vk::kControl); }
+int32_t FreeCamController::Wheel() const { return input->wheelAccumulated; }
+
+}  // namespace orvo
