@@ -176,6 +176,7 @@ CarRecord FetchCarRecord(const std::string& hostFolder, int32_t carIndex)
         LogWrite(ORVO_TEXT("Cannot read car file %s; car defaults kept"), carFile.c_str());
         return CarRecord{};
     }
+    LogWrite(ORVO_TEXT("Car %d: camera points from %s"), static_cast<int>(carIndex), carFile.c_str());
     return CarRecordFromText(text);
 }
 

@@ -134,7 +134,9 @@ TEST_F(CarDataTest, ShippedCarFilesOfTheReplacementHostReadComplete)
         EXPECT_LT(r.firstFieldOfView, 100.0f);
     }
     // One car keeps the standard anchor, the only missing entry among them.
-    EXPECT_EQ(LogLines().size(), 1u);
+    size_t missing = 0;
+    for (const std::string& line : LogLines()) missing += line.find("has no") != std::string::npos;
+    EXPECT_EQ(missing, 1u);
 }
 
 }  // namespace
