@@ -22,6 +22,7 @@ void OrvoCore::OnHostFrame()
         LogWrite(ORVO_TEXT("Receiving the game's frames"));
     }
     FrameUpdate();
+    frontEndPage.FrameEpilogue();
 }
 
 void OrvoCore::OnCameraFrameHook()

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "camera/ambient_sounds.h"
+#include "camera/camera_preset_set.h"
+#include "camera/camera_view.h"
 #include "camera/car_record.h"
 #include "camera/free_cam_controller.h"
+#include "host/front_end_page.h"
 #include "host/host_memory.h"
 #include "input/demonstration.h"
 #include "input/hotkey_actions.h"
@@ -42,6 +45,13 @@ public:
     void PrepareForRun();
 
     void ShowNotification(std::string text, float seconds);
+
+    // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
+    void ConnectFilesAndPage();
+
+    // Preset slot actions of the placement menu.
+    void SavePreset(uint32_t slot);
+    void ApplyPreset(uint32_t slot);
 
     // Input and the free camera (input_wiring.cpp).
     // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
@@ -80,6 +90,9 @@ public:
     AmbientSounds soundCues;
     // The car being driven, read on every stage load.
     CarRecord carRecord;
+    CameraView cameraView;  // the live view every camera mode writes
+    FrontEndPage frontEndPage;
+    CameraPresetSet presets;
 
     HotkeyActions hotkeyActions;
     Demonstration demonstration;

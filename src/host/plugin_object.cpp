@@ -4,6 +4,7 @@
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "platform/files.h"
+#include "settings/settings_block.h"
 #include "support/folders.h"
 #include "support/log.h"
 #include "support/scrambled.h"
@@ -54,12 +55,18 @@ const char* ORVO_THISCALL GetName(HostPluginInterface* self)
     return kDisplayName;
 }
 
-void ORVO_THISCALL DrawFrontEndPage(HostPluginInterface*) {}
-
-int32_t ORVO_THISCALL HandleFrontEndInput(HostPluginInterface*, uint32_t, uint8_t, uint8_t, uint8_t, uint8_t,
-                                          uint8_t)
+void ORVO_THISCALL DrawFrontEndPage(HostPluginInterface* self)
 {
-    return 0;
+    HostGame* game = static_cast<OrvoPlugin*>(self)->host;
+    GuardHostEntry("Front-end page", [&] { Core().frontEndPage.Draw(game); });
+}
+
+int32_t ORVO_THISCALL HandleFrontEndInput(HostPluginInterface*, uint32_t value, uint8_t up, uint8_t down,
+                                          uint8_t left, uint8_t right, uint8_t select)
+{
+    return GuardHostEntry<int32_t>("Front-end input", LiveSettings().freeCamMode, [&] {
+        return Core().frontEndPage.Input(value, up != 0, down != 0, left != 0, right != 0, select != 0);
+    });
 }
 
 void ORVO_THISCALL Ignore0(HostPluginInterface*) {}

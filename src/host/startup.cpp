@@ -7,6 +7,9 @@
 #include "input/hotkey_list.h"
 #include "input/input_state.h"
 #include "input/orvo_hotkeys.h"
+#include "settings/settings_block.h"
+#include "settings/settings_file.h"
+#include "settings/text_catalogue.h"
 #include "support/folders.h"
 #include "support/scrambled.h"
 
@@ -14,18 +17,24 @@ namespace orvo {
 
 void OrvoCore::RunStartup()
 {
+    const PluginPaths& paths = EnsurePaths();
     ResolveHostPointers();
-    InstallHostPatches();
     const HostPointers& host = Host();
-    windowWidth = static_cast<float>(host.windowRect.Width());
-    windowHeight = static_cast<float>(host.windowRect.Height());
-
+    CheckSettingsVersion(paths.settingsFile, LiveSettings());
+    InstallHostPatches();
+    LoadTextCatalogue(paths.textCatalogueFile);
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
+    ConnectFilesAndPage();
     ConnectHotkeyActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    frontEndPage.Load(paths, host.windowRect);
     SelectFreeCamController();
-
-    soundCues.RegisterCues(JoinPath(EnsurePaths().assetFolder, ORVO_TEXT("sounds")));
+    windowWidth = static_cast<float>(host.windowRect.Width());
+    windowHeight = static_cast<float>(host.windowRect.Height());
+    presets.fileName = paths.cameraDataFile;
+    presets.Load();
+    cameraDataLoaded = true;
+    soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
 }

@@ -12,5 +12,7 @@ namespace orvo::platform {
 [[nodiscard]] int64_t SteadyNanoseconds();
 // Local wall-clock time as "HH:mm:ss " through the system's formatter; false leaves out empty.
 bool FormatLocalTime(char* out, int capacity);
+// Today's local calendar date as "YYYYMMDD"; false leaves out empty.
+bool FormatLocalDate(char* out, int capacity);
 
 }  // namespace orvo::platform

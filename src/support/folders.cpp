@@ -1,7 +1,6 @@
 #include "support/folders.h"
 
-#include <ctime>
-
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "support/log.h"
 #include "support/scrambled.h"
@@ -37,15 +36,8 @@ bool EnsureFolder(const std::string& path)
 
 std::string LocalDateStamp()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
     char text[16] = {};
-    std::strftime(text, sizeof text, "%Y%m%d", &local);
+    platform::FormatLocalDate(text, sizeof text);
     return text;
 }
 

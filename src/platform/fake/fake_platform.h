@@ -25,6 +25,7 @@ struct FakeSystem {
     int64_t steadyNanoseconds = 0;
     std::string localTimeText = "12:00:00 ";
     bool localTimeFails = false;
+    std::string localDateText = "20260101";
     // process
     uintptr_t mainModuleBase = 0;
     std::string mainModuleFileName = "/tmp/orvo-host/host.exe";

@@ -50,6 +50,16 @@ bool FormatLocalTime(char* out, int capacity)
     return true;
 }
 
+bool FormatLocalDate(char* out, int capacity)
+{
+    if (!out || capacity <= 0) return false;
+    out[0] = '\0';
+    const std::string& text = fake::System().localDateText;
+    if (static_cast<int>(text.size()) >= capacity) return false;
+    std::memcpy(out, text.c_str(), text.size() + 1);
+    return !text.empty();
+}
+
 uintptr_t MainModuleBase() { return fake::System().mainModuleBase; }
 
 uintptr_t FindLoadedModule(const char* fileName)

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <ctime>
+
 namespace orvo::platform {
 
 uint32_t TickCountMs() { return GetTickCount(); }
@@ -38,6 +40,16 @@ bool FormatLocalTime(char* out, int capacity)
         return false;
     }
     return true;
+}
+
+bool FormatLocalDate(char* out, int capacity)
+{
+    if (!out || capacity <= 0) return false;
+    out[0] = '\0';
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_s(&local, &now) != 0) return false;
+    return std::strftime(out, static_cast<size_t>(capacity), "%Y%m%d", &local) != 0;
 }
 
 }  // namespace orvo::platform

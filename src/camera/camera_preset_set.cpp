@@ -1,0 +1,127 @@
+#include "camera/camera_preset_set.h"
+
+#include <camera_presets_generated.h>
+
+#include "platform/files.h"
+#include "support/damaged_file.h"
+#include "support/log.h"
+#include "support/sized_text.h"
+
+namespace orvo {
+namespace {
+
+namespace fb = camera_data;
+
+// Far above any real set of slots (each is about a hundred bytes).
+constexpr size_t kPresetFileLimit = 16u << 20;
+
+CameraPreset PresetOf(const fb::PresetRecord& record)
+{
+    CameraPreset preset;
+    if (const fb::PresetVec3* p = record.position()) preset.position = {p->x(), p->y(), p->z()};
+    if (const fb::PresetMatrix3* m = record.rotation()) {
+        preset.rotation.rows[0] = {m->m00(), m->m01(), m->m02()};
+        preset.rotation.rows[1] = {m->m10(), m->m11(), m->m12()};
+        preset.rotation.rows[2] = {m->m20(), m->m21(), m->m22()};
+    }
+    preset.fieldOfView = record.field_of_view();
+    preset.zoom = record.zoom();
+    preset.valid = record.valid() ? 1 : 0;
+    return preset;
+}
+
+}  // namespace
+
+std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes)
+{
+    // Verified first: a damaged or cut file must never be read past its end.
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    flatbuffers::Verifier verifier(data, bytes.size());
+    if (!fb::VerifyCameraDataRootBuffer(verifier)) return std::nullopt;
+    const fb::CameraDataRoot* root = fb::GetCameraDataRoot(data);
+    std::vector<CameraPreset> slots;
+    if (const auto* records = root->presets()) {
+        slots.reserve(records->size());
+        for (const fb::PresetRecord* record : *records) slots.push_back(PresetOf(*record));
+    }
+    return slots;
+}
+
+std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots)
+{
+    flatbuffers::FlatBufferBuilder builder(1024);
+    std::vector<flatbuffers::Offset<fb::PresetRecord>> records;
+    records.reserve(slots.size());
+    for (const CameraPreset& slot : slots) {
+        const auto& p = slot.position;
+        const auto& r = slot.rotation.rows;
+        const auto position = fb::CreatePresetVec3(builder, p.x, p.y, p.z);
+        const auto rotation = fb::CreatePresetMatrix3(builder, r[0].x, r[0].y, r[0].z, r[1].x, r[1].y, r[1].z, r[2].x,
+                                                      r[2].y, r[2].z);
+        records.push_back(
+            fb::CreatePresetRecord(builder, position, rotation, slot.fieldOfView, slot.zoom, slot.valid != 0));
+    }
+    const auto presets = builder.CreateVector(records);
+    const auto version = builder.CreateString("1.0.0");
+    builder.Finish(fb::CreateCameraDataRoot(builder, presets, version));
+    return std::string(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
+}
+
+void CameraPresetSet::Load()
+{
+    std::string bytes;
+    std::optional<std::vector<CameraPreset>> read;
+    if (platform::ReadWholeFile(fileName, bytes, kPresetFileLimit)) read = ReadPresetBuffer(bytes);
+    if (read) {
+        slots = std::move(*read);
+        return;
+    }
+    LogWrite(ORVO_SIZED_TEXT("Camera presets not read from %s; nine empty slots in use", 56), fileName.c_str());
+    slots.assign(kDefaultSlotCount, CameraPreset{});
+    keepDamagedCopy_ = platform::PathExists(fileName);
+}
+
+bool CameraPresetSet::Save()
+{
+    if (keepDamagedCopy_) {
+        if (!SetAsideDamagedFile(fileName)) return false;
+        keepDamagedCopy_ = false;
+    }
+    if (platform::ReplaceFileContent(fileName, BuildPresetBuffer(slots))) return true;
+    LogWrite(ORVO_TEXT("Camera presets could not be written to %s"), fileName.c_str());
+    return false;
+}
+
+PresetOutcome CameraPresetSet::SavePose(uint32_t slot, const CameraView& view, bool loaded)
+{
+    if (!loaded) return PresetOutcome::NotLoaded;
+    if (slot >= slots.size()) {
+        LogWrite(ORVO_TEXT("Camera preset slot %u does not exist (%u slots)"), slot, static_cast<unsigned>(slots.size()));
+        return PresetOutcome::OutOfRange;
+    }
+    CameraPreset& preset = slots[slot];
+    preset.position = view.position;
+    preset.rotation = view.rotation;
+    preset.fieldOfView = view.fieldOfView;
+    preset.zoom = view.baseZoom;
+    preset.valid = 1;
+    return Save() ? PresetOutcome::Done : PresetOutcome::NotWritten;
+}
+
+PresetOutcome CameraPresetSet::ApplyPose(uint32_t slot, CameraView& view, bool loaded) const
+{
+    if (!loaded) return PresetOutcome::NotLoaded;
+    if (slot >= slots.size()) {
+        LogWrite(ORVO_TEXT("Camera preset slot %u does not exist (%u slots)"), slot, static_cast<unsigned>(slots.size()));
+        return PresetOutcome::OutOfRange;
+    }
+    const CameraPreset& preset = slots[slot];
+    if (!preset.valid) return PresetOutcome::Empty;
+    view.position = preset.position;
+    view.rotation = preset.rotation;
+    view.fieldOfView = preset.fieldOfView;
+    view.baseZoom = preset.zoom;
+    return PresetOutcome::Done;
+}
+
+}  // namespace orvo

@@ -1,0 +1,77 @@
+#include "settings/text_catalogue.h"
+
+#include <toml++/toml.h>
+
+#include "platform/files.h"
+#include "support/log.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+constexpr size_t kCatalogueFileLimit = 16u << 20;
+
+struct TextCatalogue {
+    toml::table document;
+    std::string currentTable;
+    TextExpander expander;
+};
+
+TextCatalogue& Catalogue()
+{
+    static TextCatalogue catalogue;
+    return catalogue;
+}
+
+}  // namespace
+
+void LoadTextCatalogueText(std::string_view text)
+{
+    TextCatalogue& catalogue = Catalogue();
+    catalogue.document = toml::table{};
+    try {
+        catalogue.document = toml::parse(text);
+    } catch (const toml::parse_error& error) {
+        LogWrite(ORVO_TEXT("Text catalogue not readable at line %u: %.*s"),
+                 static_cast<unsigned>(error.source().begin.line), static_cast<int>(error.description().size()),
+                 error.description().data());
+    }
+}
+
+void LoadTextCatalogue(const std::string& path)
+{
+    std::string text;
+    if (platform::ReadWholeFile(path, text, kCatalogueFileLimit)) {
+        LoadTextCatalogueText(text);
+        return;
+    }
+    Catalogue().document = toml::table{};
+    LogWrite(ORVO_TEXT("Text catalogue %s could not be opened"), path.c_str());
+}
+
+std::string GetText(std::string_view table, std::string_view key)
+{
+    const TextCatalogue& catalogue = Catalogue();
+    const toml::node* section = catalogue.document.get(table);
+    if (!section || !section->is_table()) {
+        LogWrite(ORVO_TEXT("No text table %.*s (looking for %.*s)"), static_cast<int>(table.size()), table.data(),
+                 static_cast<int>(key.size()), key.data());
+        return {};
+    }
+    const toml::node* entry = section->as_table()->get(key);
+    if (!entry) {
+        LogWrite(ORVO_TEXT("No text %.*s in table %.*s"), static_cast<int>(key.size()), key.data(),
+                 static_cast<int>(table.size()), table.data());
+        return {};
+    }
+    std::string text(entry->value_or(std::string_view{}));
+    return catalogue.expander ? catalogue.expander(text) : text;
+}
+
+std::string GetText(std::string_view key) { return GetText(Catalogue().currentTable, key); }
+
+void SetTextTable(std::string_view table) { Catalogue().currentTable = table; }
+
+void SetTextExpander(TextExpander expander) { Catalogue().expander = std::move(expander); }
+
+}  // namespace orvo

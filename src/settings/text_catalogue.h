@@ -1,0 +1,25 @@
+#pragma once
+// The text catalogue: the help, tutorial and menu texts, a TOML table of tables of strings,
+// loaded once at start-up and looked up by table and key. Texts name hotkey commands between
+// "{" and "}"; a lookup hands them to the expander, which shows the commands' current keys.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace orvo {
+
+// Replaces the catalogue; a file that cannot be read or parsed leaves it empty, logged.
+void LoadTextCatalogue(const std::string& path);
+void LoadTextCatalogueText(std::string_view text);
+
+// The expanded text, or the empty text (logged) when the table or the key is missing.
+[[nodiscard]] std::string GetText(std::string_view table, std::string_view key);
+// Looks up in the table last named by SetTextTable.
+[[nodiscard]] std::string GetText(std::string_view key);
+void SetTextTable(std::string_view table);
+
+// Turns "{CommandName}" placeholders into key names; texts pass unchanged until one is set.
+using TextExpander = std::function<std::string(const std::string&)>;
+void SetTextExpander(TextExpander expander);
+
+}  // namespace orvo

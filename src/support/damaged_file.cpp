@@ -1,0 +1,24 @@
+#include "support/damaged_file.h"
+
+#include "platform/files.h"
+#include "support/log.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+
+std::string DamagedCopyPath(const std::string& path) { return path + ORVO_TEXT(".damaged"); }
+
+bool SetAsideDamagedFile(const std::string& path)
+{
+    const std::string copy = DamagedCopyPath(path);
+    std::string error;
+    if (!platform::CopyFileOver(path, copy, error)) {
+        LogWrite(ORVO_TEXT("Could not keep a copy of the unreadable %s, so it is left as it is: %s"), path.c_str(),
+                 error.c_str());
+        return false;
+    }
+    LogWrite(ORVO_TEXT("The unreadable %s was kept as %s"), path.c_str(), copy.c_str());
+    return true;
+}
+
+}  // namespace orvo

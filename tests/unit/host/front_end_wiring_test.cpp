@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "host/orvo_core.h"
+#include "input/input_state.h"
+#include "platform/fake/fake_platform.h"
+#include "recording_host_game.h"
+
+namespace orvo {
+namespace {
+
+TEST(FrontEndWiringTest, ThePageSwitchesThePageKeysAndEndsTheDemonstration)
+{
+    fake::ResetSystem();
+    OrvoCore core;
+    core.ConnectFilesAndPage();
+    HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
+    dispatcher.context = InputContext::InGame;
+    dispatcher.SetEnabled(false);
+
+    sim::RecordingHostGame game;
+    core.frontEndPage.Draw(&game);
+    EXPECT_EQ(dispatcher.context, InputContext::FrontEnd);
+    EXPECT_EQ(dispatcher.enabled, 1);
+
+    // The demonstration hides the rows while it runs.
+    core.demonstration.hooks.setActive = [](bool) {};
+    core.demonstration.hooks.toggleFreeCamera = [] {};
+    core.demonstration.Switch();
+    EXPECT_TRUE(core.demonstration.running);
+    EXPECT_FALSE(core.frontEndPage.settingsVisible);
+
+    core.OnHostFrame();
+    core.OnHostFrame();
+    EXPECT_EQ(dispatcher.context, InputContext::InGame);
+    EXPECT_EQ(dispatcher.enabled, 0);
+    EXPECT_FALSE(core.demonstration.running);
+    EXPECT_TRUE(core.frontEndPage.settingsVisible) << "the rows are back for the next visit";
+}
+
+}  // namespace
+}  // namespace orvo

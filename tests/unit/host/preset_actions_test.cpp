@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "host/host_layout.h"
+#include "host/host_pointers.h"
+#include "host/orvo_core.h"
+#include "log_capture.h"
+#include "platform/fake/fake_platform.h"
+#include "sim_host.h"
+#include "test_support.h"
+
+namespace orvo {
+namespace {
+
+class PresetActionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fake::ResetSystem();
+        fake::System().mainModuleBase = host.Base();
+        Host() = HostPointers{};
+        ResolveHostPointers();
+        core.presets.fileName = folder.File("camera_presets.dat");
+        core.presets.Load();
+        core.cameraDataLoaded = true;
+    }
+
+    [[nodiscard]] float HostTransformWord(int i) const
+    {
+        return host.Read<float>(host.Objects().carView + host_layout::kCameraTransform + 4 * i);
+    }
+
+    sim::SimHost host;
+    test::TempFolder folder;
+    OrvoCore core;
+};
+
+TEST_F(PresetActionsTest, ApplyingASavedSlotReachesTheHostAtOnce)
+{
+    core.cameraView.position = {10, 20, 30};
+    core.cameraView.rotation.rows = {Vec3{0, 1, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}};
+    core.cameraView.fieldOfView = 55;
+    core.cameraView.baseZoom = 1.25f;
+    core.SavePreset(4);
+    EXPECT_TRUE(core.notification.visible);
+    EXPECT_EQ(core.notification.duration, 3.5f);
+
+    core.cameraView = CameraView{};
+    core.cameraView.zoom = 2.0f;
+    core.notification = {};
+    core.ApplyPreset(4);
+    EXPECT_FALSE(core.notification.visible) << "applying says nothing";
+    EXPECT_EQ(core.cameraView.baseZoom, 1.25f);
+    EXPECT_EQ(HostTransformWord(1), 1.0f);
+    EXPECT_EQ(HostTransformWord(3), -1.0f);
+    EXPECT_EQ(HostTransformWord(9), 10.0f);
+    EXPECT_EQ(HostTransformWord(11), 30.0f);
+    EXPECT_EQ(host.Read<float>(host.Base() + host_layout::kFieldOfViewOutput), 55.0f);
+    EXPECT_EQ(host.Read<float>(host.Objects().carView + host_layout::kZoomValue), 2.0f);
+}
+
+TEST_F(PresetActionsTest, BadSlotsAndEmptySlotsOnlyTellTheUser)
+{
+    test::LogCapture log;
+    core.ApplyPreset(9);
+    const std::string outOfRange = core.notification.text;
+    EXPECT_TRUE(core.notification.visible);
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    core.ApplyPreset(2);
+    EXPECT_NE(core.notification.text, outOfRange);
+    EXPECT_EQ(HostTransformWord(9), 0.0f) << "the camera is not changed";
+
+    core.SavePreset(9);
+    EXPECT_EQ(core.notification.text, outOfRange) << "nothing was saved, so no confirmation";
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace orvo

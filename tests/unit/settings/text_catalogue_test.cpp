@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "log_capture.h"
+#include "settings/text_catalogue.h"
+#include "test_support.h"
+
+namespace orvo {
+namespace {
+
+class TextCatalogueTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadTextCatalogueText("[Help]\nintro = \"Fly with {Move}.\"\ncount = 3\n[Tutorial]\nstep1 = \"Hello\"\n");
+        SetTextExpander({});
+        SetTextTable("");
+    }
+    void TearDown() override { SetTextExpander({}); }
+};
+
+TEST_F(TextCatalogueTest, LooksUpByTableAndKeyOrByTheCurrentTable)
+{
+    EXPECT_EQ(GetText("Help", "intro"), "Fly with {Move}.");
+    SetTextTable("Tutorial");
+    EXPECT_EQ(GetText("step1"), "Hello");
+}
+
+TEST_F(TextCatalogueTest, MissingTablesAndKeysAreLoggedAndEmpty)
+{
+    test::LogCapture log;
+    EXPECT_EQ(GetText("Nope", "intro"), "");
+    EXPECT_EQ(GetText("Help", "nope"), "");
+    EXPECT_EQ(GetText("Help", "count"), "") << "a value that is no string";
+    EXPECT_EQ(GetText("intro"), "") << "no current table yet";
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("Nope"), std::string::npos);
+    EXPECT_NE(lines[1].find("nope"), std::string::npos);
+}
+
+TEST_F(TextCatalogueTest, TextsPassThroughTheExpander)
+{
+    SetTextExpander([](const std::string& text) { return "[" + text + "]"; });
+    EXPECT_EQ(GetText("Help", "intro"), "[Fly with {Move}.]");
+}
+
+TEST_F(TextCatalogueTest, AnUnreadableCatalogueIsEmpty)
+{
+    test::LogCapture log;
+    LoadTextCatalogueText("[Help\nintro = 1");
+    EXPECT_EQ(GetText("Help", "intro"), "");
+    test::TempFolder folder;
+    LoadTextCatalogue(folder.File("absent.toml"));
+    EXPECT_EQ(GetText("Help", "intro"), "");
+    EXPECT_TRUE(log.Mentions("absent.toml"));
+}
+
+#ifdef ORVO_SHIPPED_TEXTS
+TEST(ShippedTexts, TheCatalogueParses)
+{
+    test::LogCapture log;
+    LoadTextCatalogue(ORVO_SHIPPED_TEXTS);
+    EXPECT_FALSE(GetText("General", "title").empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+#endif
+
+}  // namespace
+}  // namespace orvo
