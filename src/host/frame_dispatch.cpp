@@ -37,8 +37,11 @@ void OrvoCore::FrameUpdate()
 {
     if (!active) return;
     if (driving) {
-        if (notification.visible && InterfaceSeconds() - notification.startTime >= notification.duration)
-            notification.visible = false;
+        const float now = InterfaceSeconds();
+        if (overlay.initialised)
+            overlay.DrawFrame(now);
+        else
+            overlay.notification.Expire(now);
     }
     // Outside the live run a cue falls silent and starts again once the run resumes.
     soundCues.Update(driving);

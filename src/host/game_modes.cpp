@@ -81,8 +81,8 @@ void OrvoCore::ShowRunStartHint()
 
 void OrvoCore::ResetForNewRun()
 {
-    notification.duration = 0.0f;
-    notification.visible = false;
+    overlay.notification.duration = 0.0f;
+    overlay.notification.Hide();
     overlayHiddenByPause = false;
     runHintShown = false;
 }
@@ -92,10 +92,19 @@ void OrvoCore::HandlePause(int32_t mode)
     if (mode == kModeReset || mode == kModeResetAlt) {
         overlayHiddenByPause = false;
     } else if (mode == kModePaused) {
-        overlayHiddenByPause = false;
+        overlayHiddenByPause = overlay.menus.Visible();
+        HideMenusWithTheirPanel();
     } else if (overlayHiddenByPause) {
+        overlay.menus.SetVisible(true);
+        if (overlay.companionPanel) overlay.companionPanel->visible = true;
         overlayHiddenByPause = false;
     }
+}
+
+void OrvoCore::HideMenusWithTheirPanel()
+{
+    overlay.menus.SetVisible(false);
+    if (overlay.companionPanel) overlay.companionPanel->visible = false;
 }
 
 void OrvoCore::SetActive(bool requested)
@@ -106,6 +115,7 @@ void OrvoCore::SetActive(bool requested)
     cameraSystemOn = false;
     automaticMode = false;
     soundCues.StopAndDisable();
+    HideMenusWithTheirPanel();
 }
 
 void OrvoCore::PrepareForRun()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "camera/ambient_sounds.h"
 #include "camera/camera_preset_set.h"
@@ -14,16 +15,9 @@
 #include "host/host_memory.h"
 #include "input/demonstration.h"
 #include "input/hotkey_actions.h"
+#include "overlay/overlay_controller.h"
 
 namespace orvo {
-
-// A timed hint shown over the game picture.
-struct Notification {
-    std::string text;
-    float duration = 0.0f;  // seconds
-    float startTime = 0.0f;
-    bool visible = false;
-};
 
 class OrvoCore {
 public:
@@ -31,6 +25,10 @@ public:
 
     // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
     void RunStartup();
+    // The start-up step that builds the overlay on the host's device.
+    void StartOverlay();
+    // Menu navigation and the menus' show/hide command (overlay_wiring.cpp).
+    void ConnectOverlayActions();
 
     // Entries reached from the host's code.
     void OnHostFrame();
@@ -44,7 +42,8 @@ public:
     void SetActive(bool requested);
     void PrepareForRun();
 
-    void ShowNotification(std::string text, float seconds);
+    // The timed hint over the game picture.
+    void ShowNotification(std::string_view text, float seconds);
 
     // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
     void ConnectFilesAndPage();
@@ -85,7 +84,7 @@ public:
     int64_t performanceFrequency = 0;
     int64_t performanceStart = 0;
 
-    Notification notification;
+    OverlayController overlay;
     // The sound-cue player: playing is the running flag, restartPending the stopped flag.
     AmbientSounds soundCues;
     // The car being driven, read on every stage load.
@@ -103,6 +102,7 @@ private:
     void ShowRunStartHint();
     void ResetForNewRun();
     void HandlePause(int32_t gameMode);
+    void HideMenusWithTheirPanel();
 };
 
 // The process's one OrvoCore, constructed when the library loads.

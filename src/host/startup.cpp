@@ -11,6 +11,7 @@
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
 #include "support/folders.h"
+#include "support/log.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -26,7 +27,9 @@ void OrvoCore::RunStartup()
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
     ConnectFilesAndPage();
     ConnectHotkeyActions();
+    ConnectOverlayActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
     SelectFreeCamController();
     windowWidth = static_cast<float>(host.windowRect.Width());
@@ -37,6 +40,19 @@ void OrvoCore::RunStartup()
     soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
+}
+
+void OrvoCore::StartOverlay()
+{
+    const HostPointers& host = Host();
+    // Without the host's device there is nothing to draw with.
+    if (!host.device) {
+        LogWrite(ORVO_TEXT("No Direct3D device found: the overlay stays off"));
+        return;
+    }
+    const PluginPaths* paths = Paths();
+    overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
+                 LiveSettings().menuOpacity);
 }
 
 }  // namespace orvo
