@@ -62,6 +62,12 @@ public:
     // Raw mouse input and the window procedure (once per process), then the window rectangle.
     void ConnectInputToHostWindow();
 
+    // The car compass and the sound cues (compass_wiring.cpp).
+    void ConnectCompassActions();
+    // The CarCompass command: only while the plug-in's camera runs without automatic mode, and
+    // not in game mode 1.
+    void ToggleCarCompass();
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 

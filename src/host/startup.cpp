@@ -28,6 +28,7 @@ void OrvoCore::RunStartup()
     ConnectFilesAndPage();
     ConnectHotkeyActions();
     ConnectOverlayActions();
+    ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
     frontEndPage.Load(paths, host.windowRect);

@@ -97,3 +97,35 @@ TEST_F(CueAndCarCoreTest, StageLoadReadsTheRecordOfTheHostsCar)
 
 }  // namespace
 }  // namespace orvo
+
+namespace orvo {
+namespace {
+
+TEST_F(CueAndCarCoreTest, CarCompassCommandOnlyWhileThePluginsCameraRunsByHand)
+{
+    core.ConnectCompassActions();
+    struct Case {
+        int32_t gameMode;
+        bool cameraSystemOn;
+        bool automaticMode;
+        bool flips;
+    };
+    const Case cases[] = {
+        {8, true, false, true}, {2, true, false, true}, {1, true, false, false},
+        {8, false, false, false}, {8, true, true, false},
+    };
+    for (const Case& c : cases) {
+        host.WriteGameMode(c.gameMode);
+        core.cameraSystemOn = c.cameraSystemOn;
+        core.automaticMode = c.automaticMode;
+        CompassOverlay& compass = core.overlay.compass;
+        compass.visible = false;
+        compass.enabledForCamera = true;
+        core.hotkeyActions.toggleCarCompass();
+        EXPECT_EQ(compass.visible, c.flips) << c.gameMode;
+        EXPECT_EQ(compass.enabledForCamera, true) << "both flags follow the first when it flips";
+    }
+}
+
+}  // namespace
+}  // namespace orvo
