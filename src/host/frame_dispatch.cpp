@@ -9,9 +9,6 @@ namespace orvo {
 namespace {
 
 constexpr int32_t kModeDrivingStage = 8;
-constexpr int32_t kPluginCallTag = 220;
-constexpr int32_t kHostCameraOverridden = 1;
-constexpr int32_t kHostCameraTrackside = 7;
 
 }  // namespace
 
@@ -29,7 +26,7 @@ void OrvoCore::OnCameraFrameHook()
 {
     InputState& input = InputState::Instance();
     input.Update();
-    // The camera engine's frame work goes here, between the input update and the frame's end.
+    camera.OnFrameHook();
     input.EndFrame();
 }
 
@@ -57,8 +54,11 @@ void OrvoCore::OnHostCallReturned(int32_t tag)
         LogWrite(ORVO_TEXT("Game camera %d selected"), id);
         lastHostCameraId = id;
     }
-    if (id != kHostCameraOverridden && cameraSystemOn) cameraSystemOn = false;
-    if (companionActive && id == kHostCameraTrackside) SetActive(true);
+    if (id != kHostCameraOverridden && cameraSystemOn) ToggleCameraSystem(true);
+    if (companionActive && id == kHostCameraTrackside) {
+        SetActive(true);
+        ResetToTrackside();
+    }
 }
 
 }  // namespace orvo

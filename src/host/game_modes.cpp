@@ -61,7 +61,8 @@ void OrvoCore::OnGameModeChange()
     if (mode == kModeReset) ResetForNewRun();
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
-        carRecord = FetchCarRecord(EnsurePaths().hostFolder, CurrentCarIndex());
+        camera.SetCarRecord(FetchCarRecord(EnsurePaths().hostFolder, CurrentCarIndex()));
+        camera.TakeStageLinks();
         companionActive = CompanionActiveForStage();
         if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
@@ -81,6 +82,7 @@ void OrvoCore::ShowRunStartHint()
 
 void OrvoCore::ResetForNewRun()
 {
+    camera.ResetToFirstCamera();
     overlay.notification.duration = 0.0f;
     overlay.notification.Hide();
     overlayHiddenByPause = false;
@@ -112,15 +114,16 @@ void OrvoCore::SetActive(bool requested)
     active = requested;
     InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
-    cameraSystemOn = false;
-    automaticMode = false;
+    camera.Release();
     soundCues.StopAndDisable();
     HideMenusWithTheirPanel();
 }
 
 void OrvoCore::PrepareForRun()
 {
+    camera.RefreshHostLinks();
     SelectFreeCamController();
+    camera.ClearRunAccumulators();
     CameraHookState& hooks = CameraHooks();
     hooks.zoomOverride = true;
     hooks.keptCopiedThisRun = false;

@@ -8,6 +8,7 @@ OrvoCore::OrvoCore()
     : performanceFrequency(platform::PerformanceFrequency()),
       performanceStart(platform::PerformanceCounter())
 {
+    camera.SetEvents(&cameraEvents);
 }
 
 OrvoCore& Core()

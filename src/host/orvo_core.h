@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "camera/ambient_sounds.h"
+#include "camera/camera_engine.h"
 #include "camera/camera_preset_set.h"
 #include "camera/camera_view.h"
-#include "camera/car_record.h"
 #include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
 #include "host/host_memory.h"
+#include "host/orvo_camera_events.h"
 #include "input/demonstration.h"
 #include "input/hotkey_actions.h"
 #include "overlay/overlay_controller.h"
@@ -45,6 +46,20 @@ public:
     // The timed hint over the game picture.
     void ShowNotification(std::string_view text, float seconds);
 
+    // Camera operations (the camera engine does the work).
+    void SelectCamera(int32_t id, CameraView& view) { camera.SelectCamera(id, view); }
+    void SwitchToPosition(bool force, bool announce) { camera.SwitchToPosition(force, announce); }
+    void UpdateCamera() { camera.UpdateCamera(); }
+    void PlaceFreeCamera(int placement) { camera.PlaceFreeCamera(placement); }
+    void ToggleCameraSystem(bool fromHost) { camera.ToggleCameraSystem(fromHost); }
+    void ActivateCameraSystem() { camera.ActivateCameraSystem(); }
+    void StepCamera(int delta) { camera.StepCamera(delta); }
+    void ResetToTrackside() { camera.ResetToTrackside(); }
+    void ToggleFreeCamera() { camera.ToggleFreeCamera(); }
+    void ToggleAutomaticMode() { camera.ToggleAutomaticMode(); }
+    // The hotkey operations that reach the camera engine (camera_wiring.cpp).
+    void ConnectCameraActions();
+
     // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
     void ConnectFilesAndPage();
 
@@ -71,20 +86,24 @@ public:
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
+    // The camera engine keeps the camera state; the camera names below are that same state.
+    CameraEngine camera;
+    OrvoCameraEvents cameraEvents{*this};
+
     bool initialised = false;
     bool active = false;
     bool driving = false;
-    bool cameraSystemOn = false;
-    bool automaticMode = false;
-    bool companionActive = false;
+    bool& cameraSystemOn = camera.cameraSystemOn;
+    bool& automaticMode = camera.automaticMode;
+    bool& companionActive = camera.companionActive;
     bool runHintShown = false;
     bool overlayHiddenByPause = false;
     bool loadingFlag = false;
     bool cameraDataLoaded = false;
-    int32_t lastHostCameraId = -1;
+    int32_t& lastHostCameraId = camera.lastHostCameraId;
     int32_t lastStoredGameMode = -1;
     bool firstFrameSeen = false;
-    HostAddress replayObject = 0;
+    HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
     int64_t performanceFrequency = 0;
@@ -93,15 +112,13 @@ public:
     OverlayController overlay;
     // The sound-cue player: playing is the running flag, restartPending the stopped flag.
     AmbientSounds soundCues;
-    // The car being driven, read on every stage load.
-    CarRecord carRecord;
-    CameraView cameraView;  // the live view every camera mode writes
+    CameraView& cameraView = camera.view;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
     CameraPresetSet presets;
 
     HotkeyActions hotkeyActions;
     Demonstration demonstration;
-    std::unique_ptr<FreeCamController> freeCamController;
+    std::unique_ptr<FreeCamController>& freeCamController = camera.controller;
     int32_t freeCamInertia = 0;
 
 private:

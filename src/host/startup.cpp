@@ -27,12 +27,15 @@ void OrvoCore::RunStartup()
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
     ConnectFilesAndPage();
     ConnectHotkeyActions();
+    ConnectCameraActions();
     ConnectOverlayActions();
     ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
     SelectFreeCamController();
+    // The camera work block (clock and runtime) is part of the engine itself.
+    camera.Start();  // the attached camera is current from the start
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     presets.fileName = paths.cameraDataFile;

@@ -86,13 +86,13 @@ TEST_F(CueAndCarCoreTest, StageLoadReadsTheRecordOfTheHostsCar)
     host.Write<int32_t>(host.Objects().gameModeBlock + host_layout::kCarIndex, 7);
     Store(10);
     std::filesystem::remove_all(cars);
-    EXPECT_EQ(core.carRecord.complete, 1);
-    EXPECT_FLOAT_EQ(core.carRecord.offsetA.y, -2.0f);
-    EXPECT_FLOAT_EQ(core.carRecord.offsetA.z, 1.0f);
+    EXPECT_EQ(core.camera.carRecord.complete, 1);
+    EXPECT_FLOAT_EQ(core.camera.carRecord.offsetA.y, -2.0f);
+    EXPECT_FLOAT_EQ(core.camera.carRecord.offsetA.z, 1.0f);
 
     host.Write<int32_t>(host.Objects().gameModeBlock + host_layout::kCarIndex, 8);
     Store(10);
-    EXPECT_EQ(core.carRecord.complete, 0) << "the next stage's car starts from the defaults";
+    EXPECT_EQ(core.camera.carRecord.complete, 0) << "the next stage's car starts from the defaults";
 }
 
 }  // namespace
