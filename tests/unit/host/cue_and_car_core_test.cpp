@@ -89,6 +89,8 @@ TEST_F(CueAndCarCoreTest, StageLoadReadsTheRecordOfTheHostsCar)
     EXPECT_EQ(core.camera.carRecord.complete, 1);
     EXPECT_FLOAT_EQ(core.camera.carRecord.offsetA.y, -2.0f);
     EXPECT_FLOAT_EQ(core.camera.carRecord.offsetA.z, 1.0f);
+    EXPECT_FLOAT_EQ(core.camera.hostView.offsetA.y, -2.0f) << "the anchor the camera modes use";
+    EXPECT_FLOAT_EQ(core.camera.hostView.offsetB.y, 2.0f);
 
     host.Write<int32_t>(host.Objects().gameModeBlock + host_layout::kCarIndex, 8);
     Store(10);
@@ -125,6 +127,42 @@ TEST_F(CueAndCarCoreTest, CarCompassCommandOnlyWhileThePluginsCameraRunsByHand)
         EXPECT_EQ(compass.visible, c.flips) << c.gameMode;
         EXPECT_EQ(compass.enabledForCamera, true) << "both flags follow the first when it flips";
     }
+}
+
+}  // namespace
+}  // namespace orvo
+
+namespace orvo {
+namespace {
+
+TEST_F(CueAndCarCoreTest, CameraSwitchSwitchesTheCueOffAndTheCompassToTheNewMode)
+{
+    Store(8);
+    LiveSettings().compassOnAttached = 1;
+    core.cameraSystemOn = true;
+    core.soundCues.Toggle();
+    ASSERT_TRUE(core.soundCues.IsPlaying());
+
+    core.camera.currentPosition = 1;  // the attached camera
+    core.SwitchToPosition(false, false);
+    EXPECT_FALSE(core.soundCues.IsPlaying()) << "the menu shows the cue off";
+    EXPECT_EQ(fake::Sound().looping, "");
+    EXPECT_TRUE(core.overlay.compass.Shown());
+
+    core.camera.currentPosition = 0;  // the free camera never shows it
+    core.SwitchToPosition(false, false);
+    EXPECT_FALSE(core.overlay.compass.Shown());
+}
+
+TEST_F(CueAndCarCoreTest, FrameFeedsTheCompassFromTheCamerasView)
+{
+    Store(1);
+    core.overlay.compass.SetVisible(true);
+    core.camera.view.position = {0.0f, 0.0f, 0.0f};
+    core.camera.hostView.anchor = {-6.0f, 0.0f, 8.0f};  // on the camera's left, above it
+    core.FrameUpdate();
+    EXPECT_NEAR(core.overlay.compass.angle, -1.5707963f, 1e-5f);
+    EXPECT_NEAR(core.overlay.compass.distance, 10.0, 1e-5);
 }
 
 }  // namespace
