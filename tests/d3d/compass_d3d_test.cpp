@@ -29,7 +29,7 @@ bool Reddish(uint32_t argb)
 
 struct Side {
     const char* name;
-    Vec3 car;   // the camera stands at the origin looking along +y
+    Vec3 car;   // the car's anchor; the camera stands at the origin looking along +y
     int sign;   // where the arrow must point: -1 left, +1 right
 };
 
@@ -53,9 +53,9 @@ TEST(CompassD3DTest, ArrowTurnsTowardsTheCarOnEitherSideOfTheCamera)
     core->OnGameModeStored();
     ASSERT_TRUE(core->driving);
 
-    const CameraView camera;
+    core->camera.view = CameraView{};
     for (const Side& side : {Side{"left", {-30.0f, 30.0f, 0.0f}, -1}, Side{"right", {30.0f, 30.0f, 0.0f}, 1}}) {
-        compass.SetReading(ReadCompass(camera, side.car));
+        core->camera.hostView.anchor = side.car;
         ASSERT_TRUE(window.Frame([&] { core->OnHostFrame(); }));
         const std::string png = std::string("compass_car_") + side.name + ".png";
         ASSERT_TRUE(window.SaveBackBuffer(png));
