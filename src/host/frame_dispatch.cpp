@@ -1,4 +1,5 @@
 // The per-frame entry and the host camera-selection entry.
+#include "camera/compass_geometry.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
@@ -41,13 +42,15 @@ void OrvoCore::FrameUpdate()
             InputState::Instance().Update();
             tutorial.Draw();
         }
+        // The compass shows where the car is from the view the camera wrote this frame.
+        if (overlay.compass.Shown()) overlay.compass.SetReading(ReadCompass(camera.view, camera.hostView.anchor));
         if (overlay.initialised)
             overlay.DrawFrame(now);
         else
             overlay.notification.Expire(now);
-    } else if (soundPlayer.running) {
-        soundPlayer.stopped = true;
     }
+    // Outside the live run a cue falls silent and starts again once the run resumes.
+    soundCues.Update(driving);
     // The badge says who steers the camera; with the menus closed the free camera needs none.
     if (cameraSystemOn && mode == kModeDrivingStage && overlay.stateIndicator) {
         const CameraMode* current = camera.Current();

@@ -35,10 +35,17 @@ void OrvoCameraEvents::ClearTransientOverlay()
 
 void OrvoCameraEvents::ClearCompassAndTimers()
 {
+    core_.overlay.compass.SetVisible(false);
     if (core_.overlay.tree) core_.overlay.tree->RestartFraming(0.0f, 0.0f);
 }
 
 bool OrvoCameraEvents::StartTutorialInstead() { return core_.tutorial.Start(); }
+
+void OrvoCameraEvents::StopSoundCue() { core_.soundCues.StopAndDisable(); }
+
+void OrvoCameraEvents::AdvanceSoundCue() { core_.soundCues.Advance(); }
+
+void OrvoCameraEvents::SetCompassVisible(bool visible) { core_.overlay.compass.SetVisible(visible); }
 
 bool OrvoCameraEvents::DemonstrationRunning()
 {

@@ -17,6 +17,9 @@ public:
     void ClearTransientOverlay() override;
     void ClearCompassAndTimers() override;
     bool StartTutorialInstead() override;
+    void StopSoundCue() override;
+    void AdvanceSoundCue() override;
+    void SetCompassVisible(bool visible) override;
     bool DemonstrationRunning() override;
     std::string FreeCameraKeyText() override;
 

@@ -10,6 +10,7 @@
 #include "settings/settings_block.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
+#include "support/folders.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -29,6 +30,7 @@ void OrvoCore::RunStartup()
     ConnectCameraActions();
     ConnectOverlayActions();
     ConnectMenuActions();
+    ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
@@ -41,6 +43,7 @@ void OrvoCore::RunStartup()
     presets.Load();
     cameraDataLoaded = true;
     StartTutorial();
+    soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
 }

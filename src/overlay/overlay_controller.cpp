@@ -1,6 +1,7 @@
 #include "overlay/overlay_controller.h"
 
 #include "overlay/overlay_renderer.h"
+#include "support/folders.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -24,6 +25,8 @@ constexpr float kBannerVMin = 0.1455078125f, kBannerVMax = 0.291015625f;
 
 // The camera state badge sits beside the banner.
 constexpr float kBadgeLeft = 29.5f, kBadgeTop = 90.0f, kBadgeWidth = 20.0f, kBadgeHeight = 2.9f;
+// The compass counts from the right edge (percent of the screen height).
+constexpr float kCompassRight = 26.0f, kCompassTop = 70.0f, kCompassSize = 18.0f;
 
 }  // namespace
 
@@ -52,6 +55,8 @@ void OverlayController::Init(void* hostDevice, const platform::Rect& screen, con
                         NotificationStyle(menuOpacity, static_cast<float>(screen.right - screen.left),
                                           static_cast<float>(screen.bottom - screen.top)),
                         kNotificationSeconds);
+    compass.Create(renderer, JoinPath(ParentOf(overlayTexture), ORVO_TEXT("compass.png")), true, screen,
+                   kCompassRight, kCompassTop, kCompassSize);
     initialised = true;
 }
 
@@ -79,6 +84,7 @@ void OverlayController::DrawFrame(float now)
     notification.Draw();
     if (companionPanel) companionPanel->Draw();
     if (stateIndicator) stateIndicator->Draw();
+    compass.Draw();
     if (pages) pages->Draw();
     if (tree) tree->DrawReadouts(now);
 }

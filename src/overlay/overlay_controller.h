@@ -1,9 +1,10 @@
 #pragma once
 // The overlay as a whole: starts the renderer with its fonts and textures, owns the menus, the
-// banner and the timed notification, and shows or hides them together.
+// banner, the timed notification and the car compass, and shows or hides the menus together.
 #include <memory>
 #include <string>
 
+#include "camera/compass_overlay.h"
 #include "overlay/framing_grid.h"
 #include "overlay/image_widget.h"
 #include "overlay/menu_panel.h"
@@ -29,7 +30,8 @@ public:
     void BuildParts(MenuLinks menuLinks, PagesLinks pageLinks, const int32_t* cameraState, int32_t menuOpacity);
     // The overlay's part of a host frame (now in interface seconds): the framing grid, the
     // current menu and the banner while the menus show, the notification until its time runs
-    // out, the companion panel, the state badge, the help pages and the read-outs.
+    // out, the companion panel, the state badge, the compass, the help pages and the
+    // read-outs.
     void DrawFrame(float now);
     // Shows or hides the menus, their companion panel and the banner together; hiding also
     // hides the help pages.
@@ -47,6 +49,8 @@ public:
     std::unique_ptr<MenuPanel> companionPanel;
     NotificationWidget notification;
     std::unique_ptr<ImageWidget> banner;
+    // Lies beside the overlay texture; neither showing nor hiding the menus touches it.
+    CompassOverlay compass;
     std::unique_ptr<OrvoOverlayMenus> tree;
     std::unique_ptr<StateIndicator> stateIndicator;
     std::unique_ptr<FramingGrid> grid;

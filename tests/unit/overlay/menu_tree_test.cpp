@@ -411,6 +411,16 @@ TEST_F(MenuTreeTest, ActionsReachTheCameraEngine)
     Press("Jump to start view");
     EXPECT_FLOAT_EQ(stage.CameraPosition().y, 2.0f);
 
+    // The compass line flips both compass flags and names what it will do next.
+    Tree().ShowCameraMenu(0);
+    Menu& free = CameraMenu(0);
+    const MenuItem& compass = free.items[5];
+    const bool before = core.overlay.compass.visible;
+    Press(compass.labelChoices[before ? 1 : 0]);
+    EXPECT_EQ(core.overlay.compass.visible, !before);
+    EXPECT_EQ(core.overlay.compass.enabledForCamera, !before);
+    EXPECT_EQ(compass.labelSelector(), before ? 0 : 1);
+
     // Game effect 1 goes straight to the host's option byte.
     Menus().SwitchToMenu(MenuName(MenuTypes::GameOptionsAndSound));
     fake::AdvanceTime(1000);
