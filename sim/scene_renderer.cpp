@@ -215,10 +215,15 @@ void SceneRenderer::Draw(const HostCamera& camera, const CarPose& car)
         d->DrawPrimitive(D3DPT_TRIANGLELIST, t.firstVertex, t.triangles);
     }
 
-    const D3DXMATRIX carWorld = PoseMatrix(car.rotation, car.position);
-    d->SetTransform(D3DTS_WORLD, &carWorld);
-    d->SetStreamSource(0, Vb(car_), 0, sizeof(GpuVertex));
-    d->DrawPrimitive(D3DPT_TRIANGLELIST, 0, carTriangles_);
+    // A camera inside the car sees out of it, as in the game's in-car views.
+    const Vec3 inCar = WorldToLocal(car.rotation, car.position, camera.position);
+    const bool inside = std::fabs(inCar.x) < 1.1f && std::fabs(inCar.y) < 2.4f && inCar.z > -0.7f && inCar.z < 1.2f;
+    if (!inside) {
+        const D3DXMATRIX carWorld = PoseMatrix(car.rotation, car.position);
+        d->SetTransform(D3DTS_WORLD, &carWorld);
+        d->SetStreamSource(0, Vb(car_), 0, sizeof(GpuVertex));
+        d->DrawPrimitive(D3DPT_TRIANGLELIST, 0, carTriangles_);
+    }
 
     // Back to what the game leaves for the overlay.
     d->SetTransform(D3DTS_WORLD, &identity);

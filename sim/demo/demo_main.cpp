@@ -189,7 +189,7 @@ void DemoRun::ApplyStep(const RunStep& step)
         break;
     case StepVerb::Shot:
         shotsDue_.push_back(step.name);
-        if (captions_) captions_ << step.name << ".png\t" << step.caption << "\n";
+        if (captions_) captions_ << step.name << ".png\t" << step.caption << std::endl;
         break;
     case StepVerb::Film:
         filmName_ = step.name;
@@ -258,6 +258,7 @@ void DemoRun::Frame()
         // Nobody sees the frames between pictures, so only those get the stage drawn.
         if (picture && scene_) scene_->Draw(CameraInHost(), drawnCar);
         if (pageShown_ && gameMode_ == kModeFrontEnd && painter_) {
+            painter_->SetPainting(picture);
             if (picture) painter_->DrawMenuScreen("Options  >  Plugins");
             plugin_->slots->drawFrontEndPage(plugin_);
         }

@@ -81,7 +81,7 @@ PagePainter::~PagePainter()
 
 void PagePainter::Fill(float x, float y, float w, float h, uint32_t colour)
 {
-    if (!device_) return;
+    if (!device_ || !painting_) return;
     auto* d = static_cast<IDirect3DDevice9*>(device_);
     const float l = X(x), t = Y(y), r = X(x + w), b = Y(y + h);
     const ColouredVertex quad[4] = {{l, t, 0, 1, colour}, {r, t, 0, 1, colour}, {l, b, 0, 1, colour}, {r, b, 0, 1, colour}};
@@ -105,7 +105,7 @@ void PagePainter::Fill(float x, float y, float w, float h, uint32_t colour)
 void PagePainter::Text(float x, float y, const char* text)
 {
     auto* font = static_cast<ID3DXFont*>(fonts_[font_ >= 0 && font_ < 4 ? font_ : 0]);
-    if (!font) return;
+    if (!font || !painting_) return;
     RECT r{static_cast<LONG>(X(x)), static_cast<LONG>(Y(y)), width_, height_};
     font->DrawTextA(nullptr, text, -1, &r, DT_LEFT | DT_TOP | DT_NOCLIP, colour_);
 }

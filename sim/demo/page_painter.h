@@ -17,6 +17,8 @@ public:
 
     // The game's own part of its menu screen, drawn before the plug-in's page.
     void DrawMenuScreen(const char* title);
+    // Frames nobody looks at still take the plug-in's page calls, but paint nothing.
+    void SetPainting(bool on) { painting_ = on; }
 
     // Slot work, in menu units.
     void Text(float x, float y, const char* text);
@@ -36,6 +38,7 @@ private:
     void* fonts_[4] = {};
     int32_t font_ = 0;
     uint32_t colour_ = 0xFFFFFFFF;
+    bool painting_ = true;
 };
 
 }  // namespace orvo::sim
