@@ -10,7 +10,7 @@ source scripts/display.sh
 start_display
 
 cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target orvo_host Orvo sim_demo sim_xinput orvo_assets
+cmake --build --preset win32 --target orvo_host Orvo sim_demo sim_xinput orvo_assets orvo_sim_cars
 
 out="$PWD/build/demo"
 rm -rf "$out"
@@ -19,15 +19,17 @@ export WINEDEBUG=-all WINEPREFIX="$PWD/build/win32/wineprefix"
 # Windows loads a DLL from the program's folder first; Wine needs telling, so the host
 # folder's XInput stand-in (the scripted gamepad) is taken over Wine's own.
 export WINEDLLOVERRIDES="xinput1_3=n,b"
+start=$SECONDS
 (cd build/win32/host && wine orvo_host.exe sim_demo.dll "$out" "$PWD/../../../sim/demo/demo.run")
 wineserver -k 2>/dev/null || true
+echo "demo: the run took $((SECONDS - start)) s"
 
 # The contact sheet: every picture with its caption.
 shots=()
 while IFS=$'\t' read -r file caption; do
   [ -f "$out/$file" ] && shots+=(-label "$caption" "$out/$file")
 done <"$out/shots.txt"
-montage "${shots[@]}" -tile 3x -geometry 480x270+6+6 -background '#1b1f24' -fill '#e8e8e8' \
+montage "${shots[@]}" -tile 3x -geometry 480x270+6+6 -background '#1b1f24' -fill '#e8e8e8' -font DejaVu-Sans \
   -pointsize 13 "$out/contact_sheet.png"
 
 # The animated preview: the trackside cuts, then the orbit.

@@ -117,7 +117,7 @@ void D3DWindow::PlantInto(SimHost& host) const
     host.SetDevice(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(device_)));
 }
 
-bool D3DWindow::Frame(const std::function<void()>& hostCode, const std::function<void()>& scene)
+bool D3DWindow::Frame(const std::function<void()>& hostCode, const std::function<void()>& scene, bool present)
 {
     if (!device_) return false;
     IDirect3DDevice9* d = AsDevice(device_);
@@ -127,7 +127,7 @@ bool D3DWindow::Frame(const std::function<void()>& hostCode, const std::function
     SetHostOverlayStates(d);
     if (hostCode) hostCode();
     d->EndScene();
-    d->Present(nullptr, nullptr, nullptr, nullptr);
+    if (present) d->Present(nullptr, nullptr, nullptr, nullptr);
     return true;
 }
 
@@ -180,7 +180,7 @@ const RawMouseRecord& D3DWindow::LastRawMouse()
 D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height) {}
 D3DWindow::~D3DWindow() = default;
 void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }
-bool D3DWindow::Frame(const std::function<void()>&, const std::function<void()>&) { return false; }
+bool D3DWindow::Frame(const std::function<void()>&, const std::function<void()>&, bool) { return false; }
 bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
 bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
 

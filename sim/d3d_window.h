@@ -42,8 +42,8 @@ public:
     // Puts the device at the end of the host's renderer chain, where the plug-in finds it.
     void PlantInto(SimHost& host) const;
     // One host frame around hostCode, the game's own picture (scene) drawn first; false when
-    // the device refused the scene.
-    bool Frame(const std::function<void()>& hostCode, const std::function<void()>& scene = {});
+    // the device refused the scene. A frame nobody watches can skip presenting.
+    bool Frame(const std::function<void()>& hostCode, const std::function<void()>& scene = {}, bool present = true);
     bool SaveBackBuffer(const std::string& pngPath) const;
     // Reads a picture file into rows of 0xAARRGGBB pixels.
     bool ReadPicture(const std::string& path, int32_t& width, int32_t& height, std::vector<uint32_t>& pixels) const;

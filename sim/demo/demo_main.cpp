@@ -255,7 +255,7 @@ void DemoRun::Frame()
     const bool picture = !shotsDue_.empty() || filming;
     const CarPose drawnCar = stage_.PoseAt(drawnStageTime_);
     const auto sceneDrawing = [&] {
-        // Nobody sees the frames between pictures, so only those get the stage drawn.
+        // The frames between pictures are not seen, so only pictures get the stage drawn.
         if (picture && scene_) scene_->Draw(CameraInHost(), drawnCar);
         if (pageShown_ && gameMode_ == kModeFrontEnd && painter_) {
             painter_->SetPainting(picture);
@@ -267,7 +267,9 @@ void DemoRun::Frame()
         WriteHostCamera();
         code_->RunFrame();
     };
-    if (!window_->Frame(hostCode, sceneDrawing)) hostCode();
+    // Only pictures are presented: under a virtual display the copy to the window is most of
+    // a frame's cost, and no one watches the frames between.
+    if (!window_->Frame(hostCode, sceneDrawing, picture)) hostCode();
     input_->Pump();
     drawnStageTime_ = stageTime_;
 
