@@ -117,4 +117,6 @@ bool PollGamepad(uint32_t index, PadReading& out)
     return in.padConnected;
 }
 
+void GamepadDevicesChanged() { ++fake::Input().deviceChangeReports; }
+
 }  // namespace orvo::platform

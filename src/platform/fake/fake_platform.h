@@ -94,6 +94,7 @@ struct FakeInput {
     bool padConnected = false;
     platform::PadReading pad;
     std::vector<uint32_t> padPolls;
+    int deviceChangeReports = 0;
 };
 
 FakeInput& Input();
