@@ -1,4 +1,5 @@
 // The per-frame entry and the host camera-selection entry.
+#include "camera/compass_geometry.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
@@ -35,13 +36,15 @@ void OrvoCore::FrameUpdate()
     if (!active) return;
     if (driving) {
         const float now = InterfaceSeconds();
+        // The compass shows where the car is from the view the camera wrote this frame.
+        if (overlay.compass.Shown()) overlay.compass.SetReading(ReadCompass(camera.view, camera.hostView.anchor));
         if (overlay.initialised)
             overlay.DrawFrame(now);
         else
             overlay.notification.Expire(now);
-    } else if (soundPlayer.running) {
-        soundPlayer.stopped = true;
     }
+    // Outside the live run a cue falls silent and starts again once the run resumes.
+    soundCues.Update(driving);
     (void)kModeDrivingStage;
 }
 

@@ -1,10 +1,12 @@
 // How the host's game mode switches the plug-in on and off and prepares a run.
+#include "camera/car_data.h"
 #include "host/camera_hooks.h"
 #include "host/companion.h"
 #include "host/front_end_rows.h"
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
 #include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
@@ -23,6 +25,12 @@ constexpr int32_t kModeStageLoad = 10;
 constexpr int32_t kModePrepareRun = 13;
 
 constexpr float kRunHintSeconds = 7.0f;
+
+int32_t CurrentCarIndex()
+{
+    const HostAddress block = Host().gameModeBlock;
+    return block ? ReadHost<int32_t>(block + host_layout::kCarIndex) : 0;
+}
 
 }  // namespace
 
@@ -53,6 +61,7 @@ void OrvoCore::OnGameModeChange()
     if (mode == kModeReset) ResetForNewRun();
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
+        camera.SetCarRecord(FetchCarRecord(EnsurePaths().hostFolder, CurrentCarIndex()));
         camera.TakeStageLinks();
         companionActive = CompanionActiveForStage();
         if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
@@ -106,7 +115,7 @@ void OrvoCore::SetActive(bool requested)
     InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
     camera.Release();
-    if (soundPlayer.running) soundPlayer.running = false;
+    soundCues.StopAndDisable();
     HideMenusWithTheirPanel();
 }
 

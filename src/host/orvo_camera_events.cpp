@@ -23,6 +23,14 @@ void OrvoCameraEvents::ClearTransientOverlay()
     core_.overlay.notification.Hide();
 }
 
+void OrvoCameraEvents::StopSoundCue() { core_.soundCues.StopAndDisable(); }
+
+void OrvoCameraEvents::AdvanceSoundCue() { core_.soundCues.Advance(); }
+
+void OrvoCameraEvents::SetCompassVisible(bool visible) { core_.overlay.compass.SetVisible(visible); }
+
+void OrvoCameraEvents::ClearCompassAndTimers() { core_.overlay.compass.SetVisible(false); }
+
 bool OrvoCameraEvents::DemonstrationRunning()
 {
     return core_.demonstration.running;

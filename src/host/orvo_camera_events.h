@@ -13,6 +13,10 @@ public:
     void ShowNotification(std::string_view text, float seconds) override;
     [[nodiscard]] bool OverlayMenuOpen() override;
     void ClearTransientOverlay() override;
+    void StopSoundCue() override;
+    void AdvanceSoundCue() override;
+    void SetCompassVisible(bool visible) override;
+    void ClearCompassAndTimers() override;
     bool DemonstrationRunning() override;
     std::string FreeCameraKeyText() override;
 

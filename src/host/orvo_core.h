@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "camera/ambient_sounds.h"
 #include "camera/camera_engine.h"
 #include "camera/camera_preset_set.h"
 #include "camera/camera_view.h"
@@ -18,11 +19,6 @@
 #include "overlay/overlay_controller.h"
 
 namespace orvo {
-
-struct SoundPlayerState {
-    bool running = false;
-    bool stopped = false;
-};
 
 class OrvoCore {
 public:
@@ -81,6 +77,12 @@ public:
     // Raw mouse input and the window procedure (once per process), then the window rectangle.
     void ConnectInputToHostWindow();
 
+    // The car compass and the sound cues (compass_wiring.cpp).
+    void ConnectCompassActions();
+    // The CarCompass command: only while the plug-in's camera runs without automatic mode, and
+    // not in game mode 1.
+    void ToggleCarCompass();
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
@@ -108,7 +110,8 @@ public:
     int64_t performanceStart = 0;
 
     OverlayController overlay;
-    SoundPlayerState soundPlayer;
+    // The sound-cue player: playing is the running flag, restartPending the stopped flag.
+    AmbientSounds soundCues;
     CameraView& cameraView = camera.view;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
     CameraPresetSet presets;

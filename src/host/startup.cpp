@@ -10,6 +10,7 @@
 #include "settings/settings_block.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
+#include "support/folders.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -28,6 +29,7 @@ void OrvoCore::RunStartup()
     ConnectHotkeyActions();
     ConnectCameraActions();
     ConnectOverlayActions();
+    ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
@@ -39,6 +41,7 @@ void OrvoCore::RunStartup()
     presets.fileName = paths.cameraDataFile;
     presets.Load();
     cameraDataLoaded = true;
+    soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
 }

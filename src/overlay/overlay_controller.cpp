@@ -1,6 +1,7 @@
 #include "overlay/overlay_controller.h"
 
 #include "overlay/overlay_renderer.h"
+#include "support/folders.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -21,6 +22,9 @@ constexpr FontSpec kFonts[] = {
 // Where the banner sits (percent) and which strip of the overlay texture it shows.
 constexpr float kBannerTop = 90.0f, kBannerLeft = 7.5f, kBannerWidth = 20.0f, kBannerHeight = 2.91f;
 constexpr float kBannerVMin = 0.1455078125f, kBannerVMax = 0.291015625f;
+
+// The compass counts from the right edge (percent of the screen height).
+constexpr float kCompassRight = 26.0f, kCompassTop = 70.0f, kCompassSize = 18.0f;
 
 }  // namespace
 
@@ -45,6 +49,8 @@ void OverlayController::Init(void* hostDevice, const platform::Rect& screen, con
                         NotificationStyle(menuOpacity, static_cast<float>(screen.right - screen.left),
                                           static_cast<float>(screen.bottom - screen.top)),
                         kNotificationSeconds);
+    compass.Create(renderer, JoinPath(ParentOf(overlayTexture), ORVO_TEXT("compass.png")), true, screen,
+                   kCompassRight, kCompassTop, kCompassSize);
     initialised = true;
 }
 
@@ -54,6 +60,7 @@ void OverlayController::DrawFrame(float now)
     notification.Expire(now);
     notification.Draw();
     if (companionPanel) companionPanel->Draw();
+    compass.Draw();
 }
 
 void OverlayController::ShowMenus(bool flag)

@@ -1,9 +1,10 @@
 #pragma once
 // The overlay as a whole: starts the renderer with its fonts and textures, owns the menus, the
-// banner and the timed notification, and shows or hides them together.
+// banner, the timed notification and the car compass, and shows or hides the menus together.
 #include <memory>
 #include <string>
 
+#include "camera/compass_overlay.h"
 #include "overlay/image_widget.h"
 #include "overlay/menu_panel.h"
 #include "overlay/menu_system.h"
@@ -21,7 +22,7 @@ public:
     // Once, when the host's device is known; any renderer made before is destroyed.
     void Init(void* device, const platform::Rect& screen, const std::string& overlayTexture, int32_t menuOpacity);
     // The overlay's part of a host frame (now in interface seconds): the current menu while the
-    // menus show, the notification until its time runs out, the companion panel.
+    // menus show, the notification until its time runs out, the companion panel, the compass.
     void DrawFrame(float now);
     // Shows or hides the menus, their companion panel and the banner together.
     void ShowMenus(bool flag);
@@ -38,6 +39,8 @@ public:
     std::unique_ptr<MenuPanel> companionPanel;
     NotificationWidget notification;
     std::unique_ptr<ImageWidget> banner;
+    // Lies beside the overlay texture; neither showing nor hiding the menus touches it.
+    CompassOverlay compass;
 };
 
 // How long the notification shows unless told otherwise.

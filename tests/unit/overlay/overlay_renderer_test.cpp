@@ -91,16 +91,16 @@ TEST_F(OverlayRendererTest, TextOnlyWithAKnownFont)
 TEST_F(OverlayRendererTest, ATexturePathIsLoadedOnce)
 {
     OverlayRenderer& renderer = StartOverlay(800, 600);
-    EXPECT_EQ(Gfx().textureFileLoads, 1u) << "start-up loads the overlay texture";
+    EXPECT_EQ(Gfx().textureFileLoads, 2u) << "start-up loads the overlay and compass textures";
     void* first = renderer.LoadTexture(kFakeDevice, kOverlayTexture);
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(renderer.LoadTexture(kFakeDevice, kOverlayTexture), first);
-    EXPECT_EQ(Gfx().textureFileLoads, 1u);
+    EXPECT_EQ(Gfx().textureFileLoads, 2u);
 
     Gfx().missingFiles = {"missing.png"};
     EXPECT_EQ(renderer.LoadTexture(kFakeDevice, "missing.png"), nullptr);
     EXPECT_EQ(renderer.LoadTexture(kFakeDevice, "missing.png"), nullptr);
-    EXPECT_EQ(Gfx().textureFileLoads, 2u) << "a failed load is remembered too";
+    EXPECT_EQ(Gfx().textureFileLoads, 3u) << "a failed load is remembered too";
 }
 
 TEST_F(OverlayRendererTest, SolidRectangleIsAQuadWithItsOwnOnePixelTexture)
