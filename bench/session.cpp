@@ -133,11 +133,17 @@ Session::Session() : hostFolder(ScratchFolder("session"))
     // Fixed scene seeds: the trackside cuts, and so the figures, are the same every run.
     uint32_t seed = 7;
     core.camera.scenes.seedSource = [seed]() mutable { return seed++; };
+    StartRun();
+    if (!core.overlay.menus.Current()) AddStandInMenu(core);
+    Run(kSettleSeconds);
+}
+
+void Session::StartRun()
+{
     code.StoreGameMode(13);
     code.StoreGameMode(10);
     code.StoreGameMode(8);
-    if (!core.overlay.menus.Current()) AddStandInMenu(core);
-    Run(kSettleSeconds);
+    time = kLoopStart;
 }
 
 void Session::HostStep()
@@ -169,15 +175,17 @@ void Session::Run(double seconds)
 void Session::EnterMode(int position)
 {
     OrvoCore& core = Core();
-    if (!core.cameraSystemOn) core.ToggleCameraSystem(false);
     if (position == kPathPosition && core.camera.path.resampled.empty()) RecordPathTake();
+    StartRun();
+    if (!core.cameraSystemOn) core.ToggleCameraSystem(false);
     core.camera.currentPosition = position;
     core.SwitchToPosition(false, false);
     const bool automatic = position != kFreePosition;
     if (core.automaticMode != automatic) core.ToggleAutomaticMode();
     InputState& in = InputState::Instance();
     if (position == kFreePosition) {
-        // Flying: right button held to look, the forward key held down.
+        // Flying from beside the car: right button held to look, the forward key held down.
+        core.PlaceFreeCamera(0);
         input = UserInput::Flying;
         in.rightButton = 1;
         if (!in.dispatcher.IsDown(vk::Char('E'))) in.dispatcher.KeyDown(vk::Char('E'));
@@ -186,8 +194,6 @@ void Session::EnterMode(int position)
         in.rightButton = 0;
         if (in.dispatcher.IsDown(vk::Char('E'))) in.dispatcher.KeyUp(vk::Char('E'));
     }
-    // The path camera plays its take, which covers one loop.
-    if (position == kPathPosition) time = kLoopStart;
     if (position == kTransitionPosition) SetUpTransition();
     Run(kSettleSeconds);
 }
@@ -216,6 +222,8 @@ void Session::SetUpTransition()
 void Session::RecordPathTake()
 {
     OrvoCore& core = Core();
+    StartRun();
+    if (!core.cameraSystemOn) core.ToggleCameraSystem(false);
     core.camera.currentPosition = kPathPosition;
     core.SwitchToPosition(false, false);
     if (core.automaticMode) core.ToggleAutomaticMode();
@@ -223,7 +231,6 @@ void Session::RecordPathTake()
     input = UserInput::Flying;
     in.rightButton = 1;
     in.dispatcher.KeyDown(vk::Char('E'));
-    time = kLoopStart;
     core.camera.ModeAt(kPathPosition).Action(0);
     Run(kLoopEnd - kLoopStart - 2 * kFrameSeconds);
     core.camera.ModeAt(kPathPosition).Action(0);

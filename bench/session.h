@@ -43,8 +43,11 @@ public:
     // Whole frames: the host's step, then the per-frame entry and the camera frame hook.
     void Run(double seconds);
 
-    // The camera system on, the mode at `position` current (automatic unless it is the free
-    // camera) and settled for a second. The path camera plays a take of one stage loop.
+    // A new run of the stage, as the game starts one: the camera's clock starts again (a clock
+    // kept running for hours of stage time would lose its frames to rounding).
+    void StartRun();
+    // In a new run, the camera system on, the mode at `position` current (automatic unless it
+    // is the free camera) and settled for a second. The path camera plays a take of one loop.
     void EnterMode(int position);
     // The overlay menus of the current camera, a wrapped notification, the menus' table and the
     // car compass.
