@@ -32,6 +32,8 @@ struct FakeSystem {
     std::map<std::string, uintptr_t> loadedModules;
     bool memoryWritesFail = false;
     std::vector<MemoryWrite> memoryWrites;
+    // disk: bytes it still takes, across all writes, before it refuses the rest; -1 is no limit
+    int64_t diskBytesLeft = -1;
 };
 
 // The one fake system of the process.
