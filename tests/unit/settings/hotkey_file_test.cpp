@@ -203,7 +203,9 @@ TEST_F(HotkeyFileOnDisk, ACurrentFileIsLoadedAndLeftAlone)
 TEST_F(HotkeyFileOnDisk, AnUnreadableFileIsKeptAsideThenReplacedByTheDefaults)
 {
     const std::string unreadable[] = {"[ToggleCamera\nkeyCode = 121\n", "[ToggleCamera]\nkeyCode = 121\n",
-                                      "version = 9\n", std::string("\xff\xfe\0", 3)};
+                                      "version = 9\n", std::string("\xff\xfe\0", 3),
+                                      "version = \"1.0.9\"\n[!]\nkeyCode = 121\n",
+                                      "version = \"1.0.9\"\n[\rToggleCamera]\nkeyCode = 121\n"};
     for (const std::string& text : unreadable) {
         test::LogCapture log;
         HotkeyList commands = Commands();
