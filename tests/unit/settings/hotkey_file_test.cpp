@@ -90,6 +90,8 @@ TEST(HotkeyFileTest, EntriesOfTheWrongShapeAreLoggedAndTheRestStillLoad)
         {"[SavePose]\nkeyCode = 70\nshift = \"yes\"\n", {70, 0, 0}},
         {"SavePose = 70\n", {'2', 1, 0}},
         {"SavePose = [70]\n", {'2', 1, 0}},
+        {"[SavePose]\nkeyCode = nan\n", {'2', 1, 0}},
+        {"[SavePose]\nkeyCode = inf\n", {'2', 1, 0}},
     };
     for (const WrongEntry& c : cases) {
         test::LogCapture log;
