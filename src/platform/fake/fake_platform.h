@@ -83,6 +83,8 @@ struct FakeInput {
     bool rawRegistrationFails = false;
     std::vector<void*> rawRegistrations;
     std::map<intptr_t, platform::RawInputPacket> rawPackets;
+    // stands in for any failure that raises while a message is handled (memory running out)
+    bool rawReadRaises = false;
     // cursor
     platform::CursorPoint cursor;
     int displayCounter = 0;
