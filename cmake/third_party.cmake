@@ -2,10 +2,8 @@
 # folder holding only these, so no Linux system header can leak into a Windows binary.
 add_library(orvo_third_party INTERFACE)
 target_compile_definitions(orvo_third_party INTERFACE SI_IMPLEMENTATION SI_NO_CONVERSION TOML_HEADER_ONLY=1)
-# toml++ checks some text it is given with assertions (a table header such as "[!]" stops a
-# debug build) and falls through to its parse error only when they are off, as in the shipped
-# build. Every build takes that error path, so a user's typo never stops the host.
-target_compile_definitions(orvo_third_party INTERFACE "TOML_ASSERT(expr)=static_cast<void>(0)")
+# toml++'s assertions on the text it parses: see the header.
+target_compile_options(orvo_third_party INTERFACE "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/toml_config.h")
 
 if(ORVO_WIN32)
   set(ORVO_STAGED_INCLUDE ${CMAKE_BINARY_DIR}/staged-include)

@@ -66,7 +66,9 @@ TEST_P(HostileFilesTest, SettingsStartWithTheDefaults)
     const bool readable = LoadSettings(path, settings, version);
     CheckSettingsVersion(path, settings);
     EXPECT_EQ(std::memcmp(&settings, &DefaultSettings(), sizeof settings), 0);
-    if (!readable) EXPECT_TRUE(UsersBytesKept(path, GetParam()));
+    if (!readable) {
+        EXPECT_TRUE(UsersBytesKept(path, GetParam()));
+    }
     EXPECT_EQ(test::ReadText(path), FormatSettingsText(DefaultSettings())) << "a usable file in its place";
 }
 
@@ -79,7 +81,9 @@ TEST_P(HostileFilesTest, HotkeysStartWithTheDefaults)
     EXPECT_EQ(list.Find(1)->combo.keyCode, 0x77u);
     EXPECT_TRUE(UsersBytesKept(path, GetParam()));
     EXPECT_EQ(test::ReadText(path), FormatHotkeyText(list));
-    if (GetParam().content) EXPECT_FALSE(log.Lines().empty());
+    if (GetParam().content) {
+        EXPECT_FALSE(log.Lines().empty());
+    }
 }
 
 TEST_P(HostileFilesTest, TextsAreEmptyAndSaySo)
