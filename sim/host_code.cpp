@@ -243,6 +243,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
 
 #ifndef _WIN32
     // Natively the host's functions are these stand-ins.
+    saved_ = {host_calls::SelectHostCamera, host_calls::ReferenceDistance, host_calls::HostZoom};
     static HostCode* self;
     self = this;
     host_calls::SelectHostCamera = [](HostAddress object, int32_t id, int32_t tag) {
@@ -259,6 +260,15 @@ HostCode::HostCode(SimHost& host) : host_(host)
         self->Record().zoomFunctionCalls++;
         return a + b + c + d;
     };
+#endif
+}
+
+HostCode::~HostCode()
+{
+#ifndef _WIN32
+    host_calls::SelectHostCamera = saved_.select;
+    host_calls::ReferenceDistance = saved_.referenceDistance;
+    host_calls::HostZoom = saved_.zoom;
 #endif
 }
 

@@ -6,6 +6,7 @@
 // checked, and the driver stands in for running them.
 #include <cstdint>
 
+#include "host/host_memory.h"
 #include "sim_host.h"
 
 namespace orvo::sim {
@@ -42,6 +43,10 @@ inline constexpr uint32_t kGameModeEbx = 0x5B5B5B5B;
 class HostCode {
 public:
     explicit HostCode(SimHost& host);
+    // Natively, the host-call stand-ins go with it, so later tests never reach a dead host.
+    ~HostCode();
+    HostCode(const HostCode&) = delete;
+    HostCode& operator=(const HostCode&) = delete;
 
     [[nodiscard]] HostCodeRecord& Record() const;
     [[nodiscard]] uint32_t RecordAddress() const { return record_; }
@@ -68,6 +73,11 @@ private:
     uint32_t capturedObject_ = 0;
     uint32_t flagObject_ = 0;
     uint32_t referenceInput_ = 0;
+    struct SavedCalls {
+        void (*select)(HostAddress, int32_t, int32_t) = nullptr;
+        float (*referenceDistance)(HostAddress) = nullptr;
+        uint32_t (*zoom)(uint32_t, uint32_t, uint32_t, uint32_t) = nullptr;
+    } saved_;
 };
 
 }  // namespace orvo::sim

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "d3d_window.h"
 #include "host_code.h"
 #include "plugin_loader.h"
 #include "recording_host_game.h"
@@ -26,6 +27,12 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
     const std::string outFolder = Trim(arguments ? arguments : "");
     static sim::SimHost host;
     static sim::RecordingHostGame game;
+    // The game's window and device; left to the process's end, as the game leaves them.
+    static sim::D3DWindow& window = *new sim::D3DWindow(1280, 720);
+    if (window.Ok())
+        window.PlantInto(host);
+    else
+        std::printf("demo: no Direct3D device (no display?): the overlay stays off\n");
 
     const sim::LoadedPlugin library = sim::LoadPluginLibrary();
     if (!library.create) {
@@ -38,15 +45,21 @@ extern "C" __declspec(dllexport) int SimMain(const char* arguments)
     std::printf("demo: the plug-in calls itself \"%s\"\n", plugin->slots->getName(plugin));
 
     // A short session: prepare a run, load the stage, drive.
+    const auto frame = [] {
+        if (!window.Frame([] { code.RunFrame(); })) code.RunFrame();
+    };
     for (int32_t mode : {13, 10, 8}) {
         code.StoreGameMode(mode);
-        for (int frame = 0; frame < 60; ++frame) code.RunFrame();
+        for (int i = 0; i < 60; ++i) frame();
         std::printf("demo: game mode %d, 60 frames\n", mode);
     }
+    const std::string picture = outFolder + "/overlay.png";
+    if (!outFolder.empty() && window.SaveBackBuffer(picture))
+        std::printf("demo: the run's picture with the plug-in's overlay saved as %s\n", picture.c_str());
     code.SelectCamera(3, 0);
     code.SelectCamera(1, 0);
     code.StoreGameMode(5);
-    code.RunFrame();
+    frame();
     plugin->slots->destroy(plugin, 1);
     std::printf("demo: plug-in object destroyed\n");
 

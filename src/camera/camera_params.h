@@ -47,6 +47,7 @@ inline constexpr int kTargetOffset = 98;  // 98, 99, 100
 inline constexpr int kHostOptionByte = 101;
 inline constexpr int kHostOptionWord = 102;
 inline constexpr int kOrbitStartFromView = 105;
+inline constexpr int kPathKept = 107;  // 107, 108, 109
 inline constexpr int kPathLookAt = 110;
 inline constexpr int kPathKeepPosition = 111;
 inline constexpr int kPathKeepAngles = 112;
@@ -64,7 +65,9 @@ inline constexpr int kChaseLead = 129;
 inline constexpr int kChaseAngles = 130;  // 130, 131, 132 degrees
 inline constexpr int kChaseOffset = 133;  // 133, 134, 135
 inline constexpr int kMenu136 = 136;
+inline constexpr int kChaseAimHeight = 136;  // chase camera: aim point above the car, metres
 inline constexpr int kChasePitchFollow = 137;
+inline constexpr int kChaseKept = 139;  // 139, 140, 141
 }  // namespace param
 
 struct CameraParams {

@@ -54,7 +54,7 @@ void RunSampleHook(uint32_t value)
 
 int32_t RunFlagHook(HostAddress hostObject)
 {
-    WriteHost<int32_t>(Field(hostObject, host_layout::kHostOptionWordField), CameraHooks().hostOptionFlag);
+    WriteHost<int32_t>(Field(hostObject, host_layout::kHostOptionWordField), Core().camera.HostOptionWordFlag());
     return 1;
 }
 

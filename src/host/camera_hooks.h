@@ -25,8 +25,6 @@ struct CameraHookState {
     KeptHostBlock kept;
     bool keptCopiedThisRun = false;
     bool zoomOverride = false;
-    // The active camera's host option word, as the flag hook reports it.
-    int32_t hostOptionFlag = 0;
 };
 
 CameraHookState& CameraHooks();

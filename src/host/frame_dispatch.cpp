@@ -1,4 +1,5 @@
 // The per-frame entry and the host camera-selection entry.
+#include "camera/compass_geometry.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
@@ -9,9 +10,6 @@ namespace orvo {
 namespace {
 
 constexpr int32_t kModeDrivingStage = 8;
-constexpr int32_t kPluginCallTag = 220;
-constexpr int32_t kHostCameraOverridden = 1;
-constexpr int32_t kHostCameraTrackside = 7;
 
 }  // namespace
 
@@ -29,7 +27,7 @@ void OrvoCore::OnCameraFrameHook()
 {
     InputState& input = InputState::Instance();
     input.Update();
-    // The camera engine's frame work goes here, between the input update and the frame's end.
+    camera.OnFrameHook();
     input.EndFrame();
 }
 
@@ -37,11 +35,16 @@ void OrvoCore::FrameUpdate()
 {
     if (!active) return;
     if (driving) {
-        if (notification.visible && InterfaceSeconds() - notification.startTime >= notification.duration)
-            notification.visible = false;
-    } else if (soundPlayer.running) {
-        soundPlayer.stopped = true;
+        const float now = InterfaceSeconds();
+        // The compass shows where the car is from the view the camera wrote this frame.
+        if (overlay.compass.Shown()) overlay.compass.SetReading(ReadCompass(camera.view, camera.hostView.anchor));
+        if (overlay.initialised)
+            overlay.DrawFrame(now);
+        else
+            overlay.notification.Expire(now);
     }
+    // Outside the live run a cue falls silent and starts again once the run resumes.
+    soundCues.Update(driving);
     (void)kModeDrivingStage;
 }
 
@@ -54,8 +57,11 @@ void OrvoCore::OnHostCallReturned(int32_t tag)
         LogWrite(ORVO_TEXT("Game camera %d selected"), id);
         lastHostCameraId = id;
     }
-    if (id != kHostCameraOverridden && cameraSystemOn) cameraSystemOn = false;
-    if (companionActive && id == kHostCameraTrackside) SetActive(true);
+    if (id != kHostCameraOverridden && cameraSystemOn) ToggleCameraSystem(true);
+    if (companionActive && id == kHostCameraTrackside) {
+        SetActive(true);
+        ResetToTrackside();
+    }
 }
 
 }  // namespace orvo

@@ -1,10 +1,12 @@
 // How the host's game mode switches the plug-in on and off and prepares a run.
+#include "camera/car_data.h"
 #include "host/camera_hooks.h"
 #include "host/companion.h"
 #include "host/front_end_rows.h"
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "host/plugin_paths.h"
 #include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
@@ -23,6 +25,12 @@ constexpr int32_t kModeStageLoad = 10;
 constexpr int32_t kModePrepareRun = 13;
 
 constexpr float kRunHintSeconds = 7.0f;
+
+int32_t CurrentCarIndex()
+{
+    const HostAddress block = Host().gameModeBlock;
+    return block ? ReadHost<int32_t>(block + host_layout::kCarIndex) : 0;
+}
 
 }  // namespace
 
@@ -53,6 +61,8 @@ void OrvoCore::OnGameModeChange()
     if (mode == kModeReset) ResetForNewRun();
     SetActive(driving || mode == kModePaused);
     if (mode == kModeStageLoad) {
+        camera.SetCarRecord(FetchCarRecord(EnsurePaths().hostFolder, CurrentCarIndex()));
+        camera.TakeStageLinks();
         companionActive = CompanionActiveForStage();
         if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
@@ -72,8 +82,9 @@ void OrvoCore::ShowRunStartHint()
 
 void OrvoCore::ResetForNewRun()
 {
-    notification.duration = 0.0f;
-    notification.visible = false;
+    camera.ResetToFirstCamera();
+    overlay.notification.duration = 0.0f;
+    overlay.notification.Hide();
     overlayHiddenByPause = false;
     runHintShown = false;
 }
@@ -83,10 +94,19 @@ void OrvoCore::HandlePause(int32_t mode)
     if (mode == kModeReset || mode == kModeResetAlt) {
         overlayHiddenByPause = false;
     } else if (mode == kModePaused) {
-        overlayHiddenByPause = false;
+        overlayHiddenByPause = overlay.menus.Visible();
+        HideMenusWithTheirPanel();
     } else if (overlayHiddenByPause) {
+        overlay.menus.SetVisible(true);
+        if (overlay.companionPanel) overlay.companionPanel->visible = true;
         overlayHiddenByPause = false;
     }
+}
+
+void OrvoCore::HideMenusWithTheirPanel()
+{
+    overlay.menus.SetVisible(false);
+    if (overlay.companionPanel) overlay.companionPanel->visible = false;
 }
 
 void OrvoCore::SetActive(bool requested)
@@ -94,14 +114,16 @@ void OrvoCore::SetActive(bool requested)
     active = requested;
     InputState::Instance().dispatcher.SetEnabled(requested);
     if (requested) return;
-    cameraSystemOn = false;
-    automaticMode = false;
-    if (soundPlayer.running) soundPlayer.running = false;
+    camera.Release();
+    soundCues.StopAndDisable();
+    HideMenusWithTheirPanel();
 }
 
 void OrvoCore::PrepareForRun()
 {
+    camera.RefreshHostLinks();
     SelectFreeCamController();
+    camera.ClearRunAccumulators();
     CameraHookState& hooks = CameraHooks();
     hooks.zoomOverride = true;
     hooks.keptCopiedThisRun = false;

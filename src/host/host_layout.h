@@ -55,10 +55,20 @@ inline constexpr uint32_t kReferenceInput = 0x1A4;
 inline constexpr uint32_t kOptionByte = 0xF;          // in [base+kOptionObjectSlot]
 inline constexpr uint32_t kSampleCounter = 0x18B86C;  // in [base+kSampleOwnerSlot]
 
-// Replay object.
+// Replay object: the track records of the run, in driving order.
 inline constexpr uint32_t kReplayRecords = 0x10;
 inline constexpr uint32_t kReplayRecordSize = 48;
-inline constexpr uint32_t kReplayRecordCount = 0x75310;
+inline constexpr uint32_t kReplayRecordCount = 0x75310;  // int32
+// The fields of a record the plug-in reads; the rest of the 48 bytes is the host's.
+inline constexpr uint32_t kRecordSampleStamp = 0x00;  // int32, host sample counter when recorded
+inline constexpr uint32_t kRecordPosition = 0x04;     // 3 floats, metres
+inline constexpr uint32_t kRecordDistance = 0x10;     // float, distance driven, metres
+// Records that fit before the count word.
+inline constexpr uint32_t kReplayRecordCapacity = (kReplayRecordCount - kReplayRecords) / kReplayRecordSize;
+
+// A host code byte that holds a short jump (0xEB) while the host lets the camera move.
+inline constexpr uint32_t kBehaviourGateSite = 0x165241;
+inline constexpr uint8_t kBehaviourGateOpcode = 0xEB;
 
 // Host functions the plug-in calls.
 inline constexpr uint32_t kReferenceDistanceFunction = 0x10A4F0;

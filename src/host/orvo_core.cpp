@@ -8,6 +8,7 @@ OrvoCore::OrvoCore()
     : performanceFrequency(platform::PerformanceFrequency()),
       performanceStart(platform::PerformanceCounter())
 {
+    camera.SetEvents(&cameraEvents);
 }
 
 OrvoCore& Core()
@@ -21,12 +22,9 @@ float OrvoCore::InterfaceSeconds()
     return static_cast<float>(platform::TickCountMs()) / 1000.0f;
 }
 
-void OrvoCore::ShowNotification(std::string text, float seconds)
+void OrvoCore::ShowNotification(std::string_view text, float seconds)
 {
-    notification.text = std::move(text);
-    notification.duration = seconds;
-    notification.startTime = InterfaceSeconds();
-    notification.visible = true;
+    overlay.notification.Show(text, seconds, InterfaceSeconds());
 }
 
 }  // namespace orvo

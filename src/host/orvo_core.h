@@ -4,29 +4,21 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "camera/ambient_sounds.h"
+#include "camera/camera_engine.h"
 #include "camera/camera_preset_set.h"
 #include "camera/camera_view.h"
 #include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
 #include "host/host_memory.h"
+#include "host/orvo_camera_events.h"
 #include "input/demonstration.h"
 #include "input/hotkey_actions.h"
+#include "overlay/overlay_controller.h"
 
 namespace orvo {
-
-// A timed hint shown over the game picture.
-struct Notification {
-    std::string text;
-    float duration = 0.0f;  // seconds
-    float startTime = 0.0f;
-    bool visible = false;
-};
-
-struct SoundPlayerState {
-    bool running = false;
-    bool stopped = false;
-};
 
 class OrvoCore {
 public:
@@ -34,6 +26,10 @@ public:
 
     // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
     void RunStartup();
+    // The start-up step that builds the overlay on the host's device.
+    void StartOverlay();
+    // Menu navigation and the menus' show/hide command (overlay_wiring.cpp).
+    void ConnectOverlayActions();
 
     // Entries reached from the host's code.
     void OnHostFrame();
@@ -47,7 +43,22 @@ public:
     void SetActive(bool requested);
     void PrepareForRun();
 
-    void ShowNotification(std::string text, float seconds);
+    // The timed hint over the game picture.
+    void ShowNotification(std::string_view text, float seconds);
+
+    // Camera operations (the camera engine does the work).
+    void SelectCamera(int32_t id, CameraView& view) { camera.SelectCamera(id, view); }
+    void SwitchToPosition(bool force, bool announce) { camera.SwitchToPosition(force, announce); }
+    void UpdateCamera() { camera.UpdateCamera(); }
+    void PlaceFreeCamera(int placement) { camera.PlaceFreeCamera(placement); }
+    void ToggleCameraSystem(bool fromHost) { camera.ToggleCameraSystem(fromHost); }
+    void ActivateCameraSystem() { camera.ActivateCameraSystem(); }
+    void StepCamera(int delta) { camera.StepCamera(delta); }
+    void ResetToTrackside() { camera.ResetToTrackside(); }
+    void ToggleFreeCamera() { camera.ToggleFreeCamera(); }
+    void ToggleAutomaticMode() { camera.ToggleAutomaticMode(); }
+    // The hotkey operations that reach the camera engine (camera_wiring.cpp).
+    void ConnectCameraActions();
 
     // The hotkey file, text expansion and the front-end page's ties (files_wiring.cpp).
     void ConnectFilesAndPage();
@@ -66,43 +77,55 @@ public:
     // Raw mouse input and the window procedure (once per process), then the window rectangle.
     void ConnectInputToHostWindow();
 
+    // The car compass and the sound cues (compass_wiring.cpp).
+    void ConnectCompassActions();
+    // The CarCompass command: only while the plug-in's camera runs without automatic mode, and
+    // not in game mode 1.
+    void ToggleCarCompass();
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
+
+    // The camera engine keeps the camera state; the camera names below are that same state.
+    CameraEngine camera;
+    OrvoCameraEvents cameraEvents{*this};
 
     bool initialised = false;
     bool active = false;
     bool driving = false;
-    bool cameraSystemOn = false;
-    bool automaticMode = false;
-    bool companionActive = false;
+    bool& cameraSystemOn = camera.cameraSystemOn;
+    bool& automaticMode = camera.automaticMode;
+    bool& companionActive = camera.companionActive;
     bool runHintShown = false;
     bool overlayHiddenByPause = false;
     bool loadingFlag = false;
     bool cameraDataLoaded = false;
-    int32_t lastHostCameraId = -1;
+    int32_t& lastHostCameraId = camera.lastHostCameraId;
     int32_t lastStoredGameMode = -1;
     bool firstFrameSeen = false;
-    HostAddress replayObject = 0;
+    HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
     int64_t performanceFrequency = 0;
     int64_t performanceStart = 0;
 
-    Notification notification;
-    SoundPlayerState soundPlayer;
-    CameraView cameraView;  // the live view every camera mode writes
+    OverlayController overlay;
+    // The sound-cue player: playing is the running flag, restartPending the stopped flag.
+    AmbientSounds soundCues;
+    CameraView& cameraView = camera.view;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
     CameraPresetSet presets;
 
     HotkeyActions hotkeyActions;
     Demonstration demonstration;
-    std::unique_ptr<FreeCamController> freeCamController;
+    std::unique_ptr<FreeCamController>& freeCamController = camera.controller;
     int32_t freeCamInertia = 0;
 
 private:
     void ShowRunStartHint();
     void ResetForNewRun();
     void HandlePause(int32_t gameMode);
+    void HideMenusWithTheirPanel();
 };
 
 // The process's one OrvoCore, constructed when the library loads.

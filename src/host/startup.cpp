@@ -10,6 +10,9 @@
 #include "settings/settings_block.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
+#include "support/folders.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -24,16 +27,36 @@ void OrvoCore::RunStartup()
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
     ConnectFilesAndPage();
     ConnectHotkeyActions();
+    ConnectCameraActions();
+    ConnectOverlayActions();
+    ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    StartOverlay();
     frontEndPage.Load(paths, host.windowRect);
     SelectFreeCamController();
+    // The camera work block (clock and runtime) is part of the engine itself.
+    camera.Start();  // the attached camera is current from the start
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
     presets.fileName = paths.cameraDataFile;
     presets.Load();
     cameraDataLoaded = true;
+    soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
+}
+
+void OrvoCore::StartOverlay()
+{
+    const HostPointers& host = Host();
+    // Without the host's device there is nothing to draw with.
+    if (!host.device) {
+        LogWrite(ORVO_TEXT("No Direct3D device found: the overlay stays off"));
+        return;
+    }
+    const PluginPaths* paths = Paths();
+    overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
+                 LiveSettings().menuOpacity);
 }
 
 }  // namespace orvo

@@ -38,7 +38,7 @@ struct FakeSystem {
 
 // The one fake system of the process.
 FakeSystem& System();
-// Restores every default (memory writes, modules, window and input included).
+// Restores every default (memory writes, modules, window, input and graphics included).
 void ResetSystem();
 // Advances every clock together by the given milliseconds.
 void AdvanceTime(double milliseconds);

@@ -1,5 +1,6 @@
 // The in-memory platform: clocks, modules and memory writes under test control.
 #include "platform/fake/fake_platform.h"
+#include "platform/fake/fake_graphics.h"
 
 #include <cstring>
 #include <mutex>
@@ -21,6 +22,7 @@ void ResetSystem()
     System() = FakeSystem{};
     Window() = FakeWindow{};
     Input() = FakeInput{};
+    ResetGraphics();
 }
 
 void AdvanceTime(double milliseconds)

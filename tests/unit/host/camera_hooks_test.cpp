@@ -28,10 +28,11 @@ TEST(FlagHookTest, ReportsTheActiveCameraFlagIntoTheHostObject)
 {
     sim::SimHost host;
     const uint32_t object = sim::HostImage::Instance().Allocate(host_layout::kHostOptionWordField + 4);
-    CameraHooks().hostOptionFlag = 1;
+    Core().camera.hostOptionWord = 1;
     EXPECT_EQ(RunFlagHook(object), 1);
     EXPECT_EQ(host.Read<int32_t>(object + host_layout::kHostOptionWordField), 1);
     EXPECT_EQ(RunFlagHook(0), 1) << "a null host object is tolerated";
+    Core().camera.hostOptionWord = 0;
 }
 
 TEST(ZoomHookTest, CallsTheHostAndOverridesTheZoomOnlyWhileTheCameraSystemIsOff)

@@ -86,26 +86,26 @@ TEST_F(GameModeTest, RunStartHintOncePerRunUntilReset)
 {
     Store(8);
     EXPECT_TRUE(core.runHintShown);
-    EXPECT_TRUE(core.notification.visible);
-    EXPECT_FLOAT_EQ(core.notification.duration, 7.0f);
-    core.notification.visible = false;
+    EXPECT_TRUE(core.overlay.notification.visible);
+    EXPECT_FLOAT_EQ(core.overlay.notification.duration, 7.0f);
+    core.overlay.notification.visible = false;
     Store(1);
     Store(8);
-    EXPECT_FALSE(core.notification.visible) << "not again in the same run";
+    EXPECT_FALSE(core.overlay.notification.visible) << "not again in the same run";
     Store(5);
     EXPECT_FALSE(core.runHintShown);
     Store(8);
-    EXPECT_TRUE(core.notification.visible);
+    EXPECT_TRUE(core.overlay.notification.visible);
 }
 
 TEST_F(GameModeTest, HintDisappearsAfterItsDuration)
 {
     Store(8);
     core.FrameUpdate();
-    EXPECT_TRUE(core.notification.visible);
+    EXPECT_TRUE(core.overlay.notification.visible);
     fake::AdvanceTime(7000);
     core.FrameUpdate();
-    EXPECT_FALSE(core.notification.visible);
+    EXPECT_FALSE(core.overlay.notification.visible);
 }
 
 TEST_F(GameModeTest, HostCameraSelectionTaggedByThePluginKeepsTheStoredId)

@@ -136,7 +136,7 @@ TEST_F(InputWiringTest, InertiaTogglesOnlyWithTheFreeCameraCurrent)
     core.ToggleFreeCameraInertia();
     EXPECT_EQ(core.freeCamController->inertia, 0);
     EXPECT_EQ(LiveSettings().freeCamInertia, 0);
-    EXPECT_TRUE(core.notification.visible);
+    EXPECT_TRUE(core.overlay.notification.visible);
 
     freeCameraCurrent = true;
     core.ToggleFreeCameraInertia();

@@ -41,14 +41,14 @@ TEST_F(PresetActionsTest, ApplyingASavedSlotReachesTheHostAtOnce)
     core.cameraView.fieldOfView = 55;
     core.cameraView.baseZoom = 1.25f;
     core.SavePreset(4);
-    EXPECT_TRUE(core.notification.visible);
-    EXPECT_EQ(core.notification.duration, 3.5f);
+    EXPECT_TRUE(core.overlay.notification.visible);
+    EXPECT_EQ(core.overlay.notification.duration, 3.5f);
 
     core.cameraView = CameraView{};
     core.cameraView.zoom = 2.0f;
-    core.notification = {};
+    core.overlay.notification.Hide();
     core.ApplyPreset(4);
-    EXPECT_FALSE(core.notification.visible) << "applying says nothing";
+    EXPECT_FALSE(core.overlay.notification.visible) << "applying says nothing";
     EXPECT_EQ(core.cameraView.baseZoom, 1.25f);
     EXPECT_EQ(HostTransformWord(1), 1.0f);
     EXPECT_EQ(HostTransformWord(3), -1.0f);
@@ -62,16 +62,16 @@ TEST_F(PresetActionsTest, BadSlotsAndEmptySlotsOnlyTellTheUser)
 {
     test::LogCapture log;
     core.ApplyPreset(9);
-    const std::string outOfRange = core.notification.text;
-    EXPECT_TRUE(core.notification.visible);
+    const std::string outOfRange = core.overlay.notification.Message();
+    EXPECT_TRUE(core.overlay.notification.visible);
     EXPECT_EQ(log.Lines().size(), 1u);
 
     core.ApplyPreset(2);
-    EXPECT_NE(core.notification.text, outOfRange);
+    EXPECT_NE(core.overlay.notification.Message(), outOfRange);
     EXPECT_EQ(HostTransformWord(9), 0.0f) << "the camera is not changed";
 
     core.SavePreset(9);
-    EXPECT_EQ(core.notification.text, outOfRange) << "nothing was saved, so no confirmation";
+    EXPECT_EQ(core.overlay.notification.Message(), outOfRange) << "nothing was saved, so no confirmation";
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 

@@ -1,0 +1,161 @@
+#include "d3d_window.h"
+
+#include "sim_host.h"
+
+#ifdef _WIN32
+#include <d3d9.h>
+#include <d3dx9.h>
+#include <windows.h>
+#endif
+
+#include <cstring>
+
+namespace orvo::sim {
+
+#ifdef _WIN32
+
+namespace {
+
+constexpr const char* kWindowClass = "OrvoReplacementHost";
+
+IDirect3DDevice9* AsDevice(void* device) { return static_cast<IDirect3DDevice9*>(device); }
+
+bool RegisterWindowClass()
+{
+    static const bool registered = [] {
+        WNDCLASSA c{};
+        c.lpfnWndProc = DefWindowProcA;
+        c.hInstance = GetModuleHandleA(nullptr);
+        c.lpszClassName = kWindowClass;
+        c.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        return RegisterClassA(&c) != 0;
+    }();
+    return registered;
+}
+
+// What the game leaves set when its per-frame code hands over to the overlay: blending on,
+// no depth test, no culling, texture times diffuse.
+void SetHostOverlayStates(IDirect3DDevice9* d)
+{
+    d->SetRenderState(D3DRS_ZENABLE, FALSE);
+    d->SetRenderState(D3DRS_LIGHTING, FALSE);
+    d->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    d->SetRenderState(D3DRS_ALPHABLENDENABLE, TRUE);
+    d->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    d->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    d->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    d->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    d->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    d->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    d->SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
+    d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
+}
+
+}  // namespace
+
+D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height)
+{
+    if (!RegisterWindowClass()) return;
+    HWND window = CreateWindowExA(0, kWindowClass, "Orvo replacement host", WS_POPUP | WS_VISIBLE, 0, 0, width, height,
+                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!window) return;
+    window_ = window;
+
+    IDirect3D9* direct3d = Direct3DCreate9(D3D_SDK_VERSION);
+    if (!direct3d) return;
+    direct3d_ = direct3d;
+
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = static_cast<UINT>(width);
+    p.BackBufferHeight = static_cast<UINT>(height);
+    p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    p.BackBufferCount = 1;
+    p.SwapEffect = D3DSWAPEFFECT_COPY;  // the back buffer stays readable after Present
+    p.hDeviceWindow = window;
+    p.Windowed = TRUE;
+    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    IDirect3DDevice9* device = nullptr;
+    if (FAILED(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
+                                      &p, &device)))
+        return;
+    device_ = device;
+}
+
+D3DWindow::~D3DWindow()
+{
+    if (device_) AsDevice(device_)->Release();
+    if (direct3d_) static_cast<IDirect3D9*>(direct3d_)->Release();
+    if (window_) DestroyWindow(static_cast<HWND>(window_));
+}
+
+void D3DWindow::PlantInto(SimHost& host) const
+{
+    host.SetDevice(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(device_)));
+}
+
+bool D3DWindow::Frame(const std::function<void()>& hostCode)
+{
+    if (!device_) return false;
+    IDirect3DDevice9* d = AsDevice(device_);
+    d->Clear(0, nullptr, D3DCLEAR_TARGET, kSceneColor, 1.0f, 0);
+    if (FAILED(d->BeginScene())) return false;
+    SetHostOverlayStates(d);
+    if (hostCode) hostCode();
+    d->EndScene();
+    d->Present(nullptr, nullptr, nullptr, nullptr);
+    return true;
+}
+
+bool D3DWindow::SaveBackBuffer(const std::string& pngPath) const
+{
+    if (!device_) return false;
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(AsDevice(device_)->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return false;
+    const bool saved = SUCCEEDED(D3DXSaveSurfaceToFileA(pngPath.c_str(), D3DXIFF_PNG, back, nullptr, nullptr));
+    back->Release();
+    return saved;
+}
+
+bool D3DWindow::ReadPicture(const std::string& path, int32_t& width, int32_t& height,
+                            std::vector<uint32_t>& pixels) const
+{
+    if (!device_) return false;
+    D3DXIMAGE_INFO info{};
+    if (FAILED(D3DXGetImageInfoFromFileA(path.c_str(), &info))) return false;
+    IDirect3DSurface9* surface = nullptr;
+    if (FAILED(AsDevice(device_)->CreateOffscreenPlainSurface(info.Width, info.Height, D3DFMT_A8R8G8B8,
+                                                              D3DPOOL_SCRATCH, &surface, nullptr)))
+        return false;
+    bool ok = SUCCEEDED(D3DXLoadSurfaceFromFileA(surface, nullptr, nullptr, path.c_str(), nullptr, D3DX_FILTER_NONE, 0,
+                                                 nullptr));
+    D3DLOCKED_RECT locked{};
+    if (ok && SUCCEEDED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
+        width = static_cast<int32_t>(info.Width);
+        height = static_cast<int32_t>(info.Height);
+        pixels.resize(static_cast<size_t>(width) * height);
+        for (int32_t y = 0; y < height; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * width], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
+                        static_cast<size_t>(width) * 4);
+        surface->UnlockRect();
+    } else {
+        ok = false;
+    }
+    surface->Release();
+    return ok;
+}
+
+#else
+
+// No Direct3D natively: the window never comes up and every operation reports failure.
+D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height) {}
+D3DWindow::~D3DWindow() = default;
+void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }
+bool D3DWindow::Frame(const std::function<void()>&) { return false; }
+bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
+bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
+
+#endif
+
+}  // namespace orvo::sim

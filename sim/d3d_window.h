@@ -1,0 +1,48 @@
+#pragma once
+// The replacement host's picture: a real window with a Direct3D 9 device (Windows build only;
+// elsewhere Ok() is false). A host frame clears the game picture, begins the scene, sets the
+// render states the game leaves for its overlay, runs the host's per-frame code, ends the
+// scene and presents. The back buffer can be saved as PNG and pictures read back as pixels.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvo::sim {
+
+class SimHost;
+
+class D3DWindow {
+public:
+    // The client area is width x height, and so is the back buffer.
+    D3DWindow(int32_t width, int32_t height);
+    ~D3DWindow();
+    D3DWindow(const D3DWindow&) = delete;
+    D3DWindow& operator=(const D3DWindow&) = delete;
+
+    [[nodiscard]] bool Ok() const { return device_ != nullptr; }
+    [[nodiscard]] void* Device() const { return device_; }
+    [[nodiscard]] void* Window() const { return window_; }
+    [[nodiscard]] int32_t Width() const { return width_; }
+    [[nodiscard]] int32_t Height() const { return height_; }
+
+    // Puts the device at the end of the host's renderer chain, where the plug-in finds it.
+    void PlantInto(SimHost& host) const;
+    // One host frame around hostCode; false when the device refused the scene.
+    bool Frame(const std::function<void()>& hostCode);
+    bool SaveBackBuffer(const std::string& pngPath) const;
+    // Reads a picture file into rows of 0xAARRGGBB pixels.
+    bool ReadPicture(const std::string& path, int32_t& width, int32_t& height, std::vector<uint32_t>& pixels) const;
+
+    // The game picture behind the overlay.
+    static constexpr uint32_t kSceneColor = 0xFF3A6EA5;
+
+private:
+    int32_t width_;
+    int32_t height_;
+    void* window_ = nullptr;
+    void* direct3d_ = nullptr;
+    void* device_ = nullptr;
+};
+
+}  // namespace orvo::sim

@@ -1,0 +1,172 @@
+// The engine's construction, host links and lifecycle, and the frame hook's share.
+#include "camera/camera_engine.h"
+
+#include "camera/camera_modes.h"
+#include "host/host_calls.h"
+#include "host/host_layout.h"
+#include "host/host_pointers.h"
+#include "platform/window.h"
+#include "settings/settings_block.h"
+
+namespace orvo {
+
+namespace {
+
+// The reactions nobody asked for: the engine runs alone in tests and before start-up.
+CameraEngineEvents& QuietEvents()
+{
+    static CameraEngineEvents events;
+    return events;
+}
+
+}  // namespace
+
+CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&QuietEvents())
+{
+    modes_[0] = std::make_unique<FreeCameraMode>(*this);
+    modes_[1] = std::make_unique<AttachedMode>(*this);
+    modes_[2] = std::make_unique<TracksideMode>(*this);
+    modes_[3] = std::make_unique<OrbitMode>(*this);
+    modes_[4] = std::make_unique<ChaseMode>(*this);
+    modes_[5] = std::make_unique<CarRelativeMode>(*this);
+    modes_[6] = std::make_unique<LookAheadMode>(*this);
+    modes_[7] = std::make_unique<TransitionMode>(*this);
+    modes_[8] = std::make_unique<PathMode>(*this);
+    for (auto& mode : modes_) mode->ResetParameters();
+    for (int i = 0; i < param::kFollowerChannelCount; ++i)
+        followers[static_cast<size_t>(i)].Bind(&params, param::kFollowerChannels + i * param::kFollowerChannelWords);
+    hostView.offsetA = carRecord.offsetA;
+    hostView.offsetB = carRecord.offsetB;
+}
+
+CameraEngine::~CameraEngine() = default;
+
+void CameraEngine::Start()
+{
+    SelectCamera(1, view);
+}
+
+void CameraEngine::SetEvents(CameraEngineEvents* next)
+{
+    events = next ? next : &QuietEvents();
+}
+
+void CameraEngine::SetCarRecord(const CarRecord& record)
+{
+    carRecord = record;
+    hostView.offsetA = record.offsetA;
+    hostView.offsetB = record.offsetB;
+}
+
+std::vector<int32_t> CameraEngine::CameraIds() const
+{
+    std::vector<int32_t> ids;
+    for (const auto& mode : modes_) ids.push_back(mode->id);
+    return ids;
+}
+
+std::vector<std::string> CameraEngine::CameraNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& mode : modes_) names.push_back(mode->name);
+    return names;
+}
+
+int CameraEngine::PositionOfId(int32_t id) const
+{
+    for (int i = 0; i < kCameraCount; ++i)
+        if (modes_[static_cast<size_t>(i)]->id == id) return i;
+    return -1;
+}
+
+float CameraEngine::DistanceDriven() const { return ReadHost<float>(runtime.stage.distanceDriven); }
+float CameraEngine::StageClock() const { return ReadHost<float>(runtime.stage.stageClock); }
+
+int32_t CameraEngine::SampleCounter() const
+{
+    const HostAddress link = runtime.stage.sampleCounter ? runtime.stage.sampleCounter : hostView.links.sampleCounter;
+    return ReadHost<int32_t>(link);
+}
+
+bool CameraEngine::CarLineAt(double sample, Vec3& out) const
+{
+    return ReplayTrack(replayObject).PositionAtSample(sample, out);
+}
+
+int32_t CameraEngine::HostCameraId() const { return ReadHost<int32_t>(HostCameraObject()); }
+
+bool CameraEngine::HostWindowInForeground() const
+{
+    void* window = Host().window;
+    return window && platform::ForegroundWindow() == window;
+}
+
+void CameraEngine::ResetController()
+{
+    if (controller) controller->Reset();
+}
+
+void CameraEngine::RefreshHostLinks()
+{
+    hostView.links = ReadHostLinks();
+}
+
+void CameraEngine::TakeStageLinks()
+{
+    runtime.stage = ReadStageLinks();
+    hostView.offsetA = carRecord.offsetA;
+    hostView.offsetB = carRecord.offsetB;
+    const int32_t identity = ReadStageIdentity();
+    runtime.newStage = identity != runtime.stageIdentity;
+    runtime.stageIdentity = identity;
+    if (identity != path.stageId || path.resampled.empty()) path.unusable = true;
+}
+
+void CameraEngine::ClearRunAccumulators()
+{
+    clock = FrameClock{};
+    shake = CameraShake{};
+    fieldOfView.Clear();
+    hostView.motionPrimed = false;
+    firstFrame_ = true;
+    poseLive_ = false;
+    scenesBuiltThisRun_ = false;
+}
+
+void CameraEngine::ResetToFirstCamera()
+{
+    currentPosition = 0;
+    SwitchToPosition(true, false);
+    for (auto& mode : modes_) mode->Leave();
+}
+
+void CameraEngine::Release()
+{
+    cameraSystemOn = false;
+    automaticMode = false;
+    if (current_) current_->StoreParameters();
+    if (path.recording) {
+        path.Resample(kPathStep);
+        path.recording = false;
+    }
+    view.carScreenX = view.carScreenY = view.carBearing = 0.0f;
+    UpdateFrameState();
+}
+
+void CameraEngine::OnFrameHook()
+{
+    if (!scenesBuiltThisRun_) {
+        scenesBuiltThisRun_ = true;
+        referenceDistance = host_calls::ReferenceDistance(ReadHostAddress(hostView.links.referenceInput));
+        RebuildScenes();
+    }
+    if (cameraSystemOn) UpdateCamera();
+}
+
+bool CameraEngine::BehaviourGateOpen() const
+{
+    const HostAddress site = Field(Host().base, host_layout::kBehaviourGateSite);
+    return ReadHost<uint8_t>(site) == host_layout::kBehaviourGateOpcode;
+}
+
+}  // namespace orvo

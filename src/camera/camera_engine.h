@@ -1,0 +1,176 @@
+#pragma once
+// CameraEngine: the camera list, the live view and parameter block, and the per-frame pipeline
+// that turns the active mode into the host camera's transform, field of view and zoom. It also
+// switches the camera system on and off, steps through the modes and keeps the trackside
+// scenes and the recorded path.
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "camera/camera_engine_events.h"
+#include "camera/camera_mode.h"
+#include "camera/camera_path.h"
+#include "camera/camera_shake.h"
+#include "camera/car_record.h"
+#include "camera/field_of_view.h"
+#include "camera/follower.h"
+#include "camera/frame_clock.h"
+#include "camera/free_cam_controller.h"
+#include "camera/host_view.h"
+#include "camera/trackside_scenes.h"
+
+namespace orvo {
+
+struct Settings;
+
+inline constexpr int kCameraCount = 9;
+inline constexpr int32_t kHostCameraOverridden = 1;  // the host camera the plug-in drives
+inline constexpr int32_t kHostCameraTrackside = 7;
+inline constexpr int32_t kPluginCallTag = 220;       // marks the plug-in's own camera selections
+
+// Per-stage links and the flags that live for one frame or one stage.
+struct CameraRuntime {
+    StageLinks stage;
+    int32_t resetFlag = 0;  // one frame: a mode was entered or the framing must restart
+    int32_t stageIdentity = 0;
+    int32_t newStage = 0;
+    int32_t userFlown = 0;
+};
+
+// What the frame state read-out shows.
+namespace frame_state {
+inline constexpr int32_t kAutomatic = 0;
+inline constexpr int32_t kUserFlown = 1;
+inline constexpr int32_t kRecording = 2;
+inline constexpr int32_t kFreeCamera = 3;
+}  // namespace frame_state
+
+class CameraEngine {
+public:
+    CameraEngine();
+    ~CameraEngine();
+    CameraEngine(const CameraEngine&) = delete;
+    CameraEngine& operator=(const CameraEngine&) = delete;
+
+    // Start-up: the attached camera becomes current.
+    void Start();
+
+    // Switching.
+    void SelectCamera(int32_t id, CameraView& target);
+    void SwitchToPosition(bool force, bool announce);
+    void PlaceFreeCamera(int placement);
+    void ToggleCameraSystem(bool fromHost);
+    void ActivateCameraSystem();
+    void StepCamera(int delta);
+    void ResetToTrackside();
+    void ToggleFreeCamera();
+    void ToggleAutomaticMode();
+
+    // Trackside scenes.
+    void RebuildScenes();
+
+    // Recorded path.
+    void StartRecording();
+    void ClearPath() { path.Clear(); }
+
+    // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
+    // while the camera system is on), and the camera pipeline itself.
+    void OnFrameHook();
+    void UpdateCamera();
+    void WriteHostCamera(const CameraView& out);
+
+    // Host lifecycle.
+    void RefreshHostLinks();
+    void TakeStageLinks();
+    void ClearRunAccumulators();
+    // Host reset (game mode 5): back to position 0, every mode left.
+    void ResetToFirstCamera();
+    // The plug-in stops driving: parameters stored, path closed, read-outs cleared.
+    void Release();
+
+    // What the flag hook reports: the active mode's host option word.
+    [[nodiscard]] int32_t HostOptionWordFlag() const { return hostOptionWord; }
+
+    [[nodiscard]] std::vector<int32_t> CameraIds() const;
+    [[nodiscard]] std::vector<std::string> CameraNames() const;
+    [[nodiscard]] CameraMode* Current() const { return current_; }
+    [[nodiscard]] CameraMode& ModeAt(int position) const { return *modes_[static_cast<size_t>(position)]; }
+    [[nodiscard]] int PositionOfId(int32_t id) const;
+
+    void SetController(std::unique_ptr<FreeCamController> next) { controller = std::move(next); }
+    void SetEvents(CameraEngineEvents* next);
+    void SetCarRecord(const CarRecord& record);
+
+    // What the modes read.
+    [[nodiscard]] float DistanceDriven() const;
+    [[nodiscard]] int32_t SampleCounter() const;
+    [[nodiscard]] float StageClock() const;
+    // The car's recorded line at a host sample count; false without a replay track.
+    bool CarLineAt(double sample, Vec3& out) const;
+    [[nodiscard]] int32_t HostCameraId() const;
+    [[nodiscard]] bool HostWindowInForeground() const;
+    // Re-reads the car now (for work outside the frame pipeline).
+    void RefreshCar();
+    // Placement without the user-facing conditions (used by the modes' proximity placement).
+    void PlaceNow(int placement);
+    void Notify(std::string_view text, float seconds) { events->ShowNotification(text, seconds); }
+    // The behaviour's pose before offsets and shake, which the modes move.
+    [[nodiscard]] CameraView& Pose() { return pose_; }
+    // This frame's path playback, or null.
+    [[nodiscard]] const CameraView* PathPlayback() const { return pathSampled_ ? &pathSample_ : nullptr; }
+    void ResetController();
+
+    // State shared with the lifecycle and the overlay.
+    bool cameraSystemOn = false;
+    bool automaticMode = false;
+    bool companionActive = false;
+    int32_t currentPosition = -1;
+    int32_t steerable = 0;
+    int32_t frameState = frame_state::kUserFlown;
+    int32_t lastHostCameraId = -1;
+    HostAddress replayObject = 0;
+    int32_t hostOptionWord = 0;  // what the flag hook reports
+
+    CameraView view;
+    CameraParams params;
+    FrameClock clock;
+    CameraRuntime runtime;
+    HostView hostView;
+    CarRecord carRecord;
+    SceneState scenes;
+    float referenceDistance = 0.0f;  // host value kept by the frame hook
+    CameraPath path;
+    CameraShake shake;
+    FieldOfViewControl fieldOfView;
+    std::array<FollowerChannel, param::kFollowerChannelCount> followers;
+    Settings* settings;
+    CameraEngineEvents* events;
+    std::unique_ptr<FreeCamController> controller;
+
+private:
+    void TurnOn();
+    void ApplyBehaviour();
+    void ApplyOffsets();
+    void UpdatePath();
+    void UpdateCarProjection();
+    void UpdateZoom();
+    void UpdateFrameState();
+    [[nodiscard]] bool BehaviourGateOpen() const;
+    void Aim(CameraView& target, Vec3 point);
+
+    std::array<std::unique_ptr<CameraMode>, kCameraCount> modes_;
+    CameraMode* current_ = nullptr;
+    // The behaviour's own pose; offsets and shake go on top of it into the view each frame.
+    CameraView pose_;
+    bool poseLive_ = false;
+    bool behaviourRestart_ = true;
+    CameraView pathSample_;
+    bool pathSampled_ = false;
+    int64_t lastCounter_ = 0;
+    bool firstFrame_ = true;
+    bool scenesBuiltThisRun_ = false;
+};
+
+}  // namespace orvo

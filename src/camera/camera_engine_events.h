@@ -1,0 +1,38 @@
+#pragma once
+// What the camera engine asks of the rest of the plug-in (overlay, sound cues, input, tutorial).
+// Every call does nothing by default; OrvoCore supplies the real reactions.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvo {
+
+class CameraEngineEvents {
+public:
+    virtual ~CameraEngineEvents() = default;
+
+    virtual void ShowNotification(std::string_view text, float seconds) {}
+    // An open overlay menu keeps the switch announcement off the screen.
+    [[nodiscard]] virtual bool OverlayMenuOpen() { return false; }
+    // The overlay's menu for the camera id, when it keeps one.
+    virtual void ShowCameraMenu(int32_t cameraId) {}
+    virtual void StopSoundCue() {}
+    virtual void AdvanceSoundCue() {}
+    virtual void SetCompassVisible(bool visible) {}
+    // The two-value read-out of the second menu system, shown for `duration` from `start`.
+    virtual void RestartReadout(float start, float duration) {}
+    virtual void ShowCameraElements() {}
+    // Notification and timed read-out (the overlay's transient elements).
+    virtual void ClearTransientOverlay() {}
+    virtual void ClearCompassAndTimers() {}
+    // The companion renderer's overlay element, toggled instead of the camera system.
+    virtual void ToggleCompanionElement() {}
+    // True when the tutorial starts instead of the first camera step.
+    virtual bool StartTutorialInstead() { return false; }
+    virtual bool DemonstrationRunning() { return false; }
+    virtual void SyncInputButtons() {}
+    // The key text bound to the free-camera command, for its notification.
+    virtual std::string FreeCameraKeyText() { return {}; }
+};
+
+}  // namespace orvo

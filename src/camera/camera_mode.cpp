@@ -1,0 +1,79 @@
+#include "camera/camera_mode.h"
+
+#include "camera/camera_engine.h"
+#include "camera/camera_math.h"
+#include "camera/follower.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr float kProximity = 2.5f;  // metres: a view this close to the car is moved away
+constexpr float kAngleNoise = 0.03f;     // radians
+constexpr float kPositionNoise = 0.5f;   // metres
+constexpr float kFieldOfViewNoise = 1.0f;  // degrees
+
+}  // namespace
+
+CameraMode::CameraMode(CameraEngine& engine, int32_t id, std::string name, CameraKind kind)
+    : id(id), name(std::move(name)), liveParams(&engine.params), kind(kind), engine_(engine)
+{
+}
+
+void CameraMode::StoreParameters()
+{
+    if (paramsStored) return;
+    storedParams = *liveParams;
+    storedView = engine_.view;
+    paramsStored = true;
+}
+
+void CameraMode::LoadParameters()
+{
+    *liveParams = storedParams;
+    paramsStored = false;
+    WriteHost<uint8_t>(engine_.hostView.links.optionByte, liveParams->I(param::kHostOptionByte) != 0 ? 1 : 0);
+    engine_.hostOptionWord = liveParams->I(param::kHostOptionWord) != 0 ? 1 : 0;
+}
+
+void CameraMode::CommonDefaults(CameraParams& p)
+{
+    p = CameraParams{};
+    p.SetF(param::kFovMin, 1.0f);
+    p.SetF(param::kFovMax, 90.0f);
+    p.SetF(param::kSubjectSize, 6.0f);
+    p.SetF(param::kKept3, 2.0f);
+    p.SetI(param::kKept5, 50);
+    p.SetF(param::kTransitionDuration, 10.0f);
+    p.SetF(param::kTransitionStartDistance, 100.0f);
+    p.SetF(param::kTransitionEndDistance, 200.0f);
+    const float noise[param::kFollowerChannelCount] = {kAngleNoise,    kAngleNoise,    kPositionNoise,
+                                                       kPositionNoise, kPositionNoise, kFieldOfViewNoise};
+    for (int i = 0; i < param::kFollowerChannelCount; ++i) {
+        const bool last = i == param::kFollowerChannelCount - 1;
+        SetFollowerDefaults(p, param::kFollowerChannels + i * param::kFollowerChannelWords, last ? 180.0f : 50.0f,
+                            last ? 75.0f : 10.0f, noise[i]);
+    }
+    p.SetF(param::kShakeAmplitude, 0.0043633f);
+    p.SetF(param::kShakeFrequency, 4.0f);
+    p.SetF(param::kShakeFadeOut, 2.0f);
+    p.SetF(param::kShakeFadeIn, 0.3f);
+    p.SetI(param::kHostOptionByte, 0);
+    p.SetI(param::kHostOptionWord, 0);
+    p.SetI(param::kOrbitStartFromView, 1);
+}
+
+void CameraMode::InstallDefaults(const CameraParams& defaults)
+{
+    storedParams = defaults;
+    // The live block is this mode's while it is current, and nobody's before the first switch.
+    if (!paramsStored || !engine_.Current()) *liveParams = defaults;
+}
+
+void CameraMode::ProximityPlacement()
+{
+    engine_.RefreshCar();
+    if (Distance(engine_.view.position, engine_.hostView.anchor) < kProximity) engine_.PlaceNow(0);
+}
+
+}  // namespace orvo

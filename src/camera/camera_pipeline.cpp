@@ -1,0 +1,184 @@
+// The per-frame camera pipeline: clock, car, controller, behaviour, field of view, offsets,
+// shake, zoom and the write into the host camera.
+#include <cmath>
+
+#include "camera/camera_engine.h"
+#include "camera/camera_math.h"
+#include "host/host_pointers.h"
+#include "platform/clock.h"
+#include "settings/settings_block.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr int32_t kPathId = 8;
+constexpr float kReadoutSeconds = 2.5f;
+constexpr double kSubjectLeadSamples = 360.0;  // half a second of host samples
+constexpr float kZoomReferenceDistance = 10.0f;  // metres at which the distance zoom equals baseZoom
+constexpr float kDefaultAspect = 16.0f / 9.0f;
+constexpr float kBehindCamera = 2.0f;  // screen coordinate reported for a car behind the camera
+
+}  // namespace
+
+void CameraEngine::UpdateCamera()
+{
+    if (HostCameraId() != kHostCameraOverridden) return;
+
+    const int64_t now = platform::PerformanceCounter();
+    const int64_t frequency = platform::PerformanceFrequency();
+    float realDt = 0.0f;
+    if (!firstFrame_ && frequency > 0) realDt = static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
+    firstFrame_ = false;
+    lastCounter_ = now;
+
+    clock.Advance(StageClock(), SampleCounter());
+    if (!current_) return;
+
+    RefreshCar();
+    steerable = !automaticMode && current_->kind != CameraKind::Automatic ? 1 : 0;
+    const float controllerDt = clock.advancedFlag ? clock.stageDelta : realDt;
+    const bool foreground = HostWindowInForeground();
+    if (controller && foreground) {
+        controller->UpdateFieldOfView(view, controllerDt);
+        controller->UpdateZoom(view);
+    }
+    if (steerable) {
+        UpdateCarProjection();
+        runtime.userFlown = 1;
+        if (controller && foreground) controller->Update(view, controllerDt);
+    }
+    if (current_->id == kPathId) UpdatePath();
+    if (automaticMode && current_->kind != CameraKind::Free) ApplyBehaviour();
+    UpdateZoom();
+    WriteHostCamera(view);
+    if (controller && (controller->moved || controller->zoomed) && !automaticMode) {
+        const float seconds = static_cast<float>(platform::TickCountMs()) / 1000.0f;
+        events->RestartReadout(seconds, kReadoutSeconds);
+    }
+    UpdateFrameState();
+    runtime.resetFlag = 0;
+}
+
+void CameraEngine::RefreshCar()
+{
+    hostView.Update({params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1), params.F(param::kTargetOffset + 2)});
+}
+
+void CameraEngine::UpdatePath()
+{
+    pathSampled_ = false;
+    const float t = clock.sampleTime;
+    const bool anglesOnly = params.I(param::kPathAnglesOnly) != 0;
+    PathBanking banking;
+    banking.on = settings->pathBanking != 0;
+    banking.gain = settings->pathBankGain;
+    banking.limit = settings->pathBankLimit;
+    banking.smoothing = settings->pathBankSmoothing;
+    banking.pitchOffset = settings->pathPitchOffset;
+    if (automaticMode) {
+        pathSample_ = pose_;
+        pathSampled_ = path.Sample(pathSample_, true, t, runtime.stageIdentity, true, banking);
+    } else if (anglesOnly && path.recording) {
+        path.Sample(view, false, t, runtime.stageIdentity, false, banking);
+    }
+    if (!automaticMode && path.recording) path.RecordSample(view, t, DistanceDriven(), anglesOnly);
+}
+
+void CameraEngine::ApplyBehaviour()
+{
+    if (!poseLive_) {
+        pose_ = view;
+        poseLive_ = true;
+        behaviourRestart_ = true;
+    }
+    if (runtime.resetFlag) behaviourRestart_ = true;
+    current_->UpdateAutomatic();
+    if (runtime.resetFlag) behaviourRestart_ = true;
+    if (clock.advancedFlag && BehaviourGateOpen()) {
+        hostView.UpdateMotion(clock, DistanceDriven(), runtime.resetFlag != 0);
+        current_->Behave(pose_, behaviourRestart_);
+        behaviourRestart_ = false;
+    }
+
+    FieldOfViewInputs in;
+    in.distanceToAnchor = Distance(pose_.position, hostView.anchor);
+    Vec3 subject = hostView.anchor;
+    CarLineAt(SampleCounter() + kSubjectLeadSamples, subject);
+    in.distanceToSubject = Distance(pose_.position, subject);
+    in.stageDelta = clock.stageDelta;
+    in.stageTime = clock.stageTime;
+    in.reset = runtime.resetFlag != 0;
+    pose_.fieldOfView = fieldOfView.Apply(pose_.fieldOfView, params, in, followers[5]);
+
+    view.position = pose_.position;
+    view.rotation = pose_.rotation;
+    view.fieldOfView = pose_.fieldOfView;
+    ApplyOffsets();
+}
+
+void CameraEngine::ApplyOffsets()
+{
+    // Words 15..17 turn the view by pitch, roll and yaw about its own rows.
+    const Vec3 offset{params.F(param::kRotationOffset + 2), params.F(param::kRotationOffset),
+                      params.F(param::kRotationOffset + 1)};
+    if (offset.x != 0.0f || offset.y != 0.0f || offset.z != 0.0f) view.rotation = TurnLocally(view.rotation, offset);
+    const Rotation& r = view.rotation;
+    view.position = view.position + r.rows[0] * params.F(param::kPositionOffset) +
+                    r.rows[1] * params.F(param::kPositionOffset + 1) + r.rows[2] * params.F(param::kPositionOffset + 2);
+    if (params.I(param::kShakeOn)) {
+        Vec3 shakeOffset;
+        if (shake.Offsets(params, clock.stageTime, clock.stageDelta, Distance(view.position, hostView.anchor), shakeOffset))
+            view.rotation = TurnLocally(view.rotation, {shakeOffset.z, shakeOffset.x, shakeOffset.y});
+    }
+    view.angles = AnglesFromRotation(view.rotation);
+}
+
+void CameraEngine::UpdateZoom()
+{
+    if (!params.I(param::kZoomFollowsDistance)) {
+        view.zoom = view.baseZoom;
+        return;
+    }
+    const float d = Distance(view.position, hostView.anchor);
+    view.zoom = std::clamp(view.baseZoom * d / kZoomReferenceDistance, settings->zoomMin, settings->zoomMax);
+}
+
+void CameraEngine::UpdateCarProjection()
+{
+    const Vec3 local = WorldToLocal(view.rotation, view.position, hostView.anchor);
+    view.carInCamera = local;
+    const platform::Rect& client = Host().clientRect;
+    const float aspect = client.Height() > 0 ? static_cast<float>(client.Width()) / client.Height() : kDefaultAspect;
+    const float tanHalf = std::tan(view.fieldOfView * 0.5f * kRadians);
+    if (local.y > 1e-3f && tanHalf > 0.0f) {
+        view.carScreenX = local.x / (local.y * tanHalf * aspect);
+        view.carScreenY = local.z / (local.y * tanHalf);
+    } else {
+        view.carScreenX = local.x >= 0.0f ? kBehindCamera : -kBehindCamera;
+        view.carScreenY = 0.0f;
+    }
+    const Vec3 toCar = hostView.anchor - view.position;
+    const float bearing = YawOf(toCar) - Heading(hostView.carRotation);
+    view.carBearing = WrapAngle(bearing) * kDegrees;
+}
+
+void CameraEngine::WriteHostCamera(const CameraView& out)
+{
+    const HostLinks& links = hostView.links;
+    if (links.cameraTransform) {
+        for (uint32_t i = 0; i < 3; ++i) {
+            WriteHost<float>(links.cameraTransform + 12 * i, out.rotation.rows[i].x);
+            WriteHost<float>(links.cameraTransform + 12 * i + 4, out.rotation.rows[i].y);
+            WriteHost<float>(links.cameraTransform + 12 * i + 8, out.rotation.rows[i].z);
+        }
+        WriteHost<float>(links.cameraTransform + 0x24, out.position.x);
+        WriteHost<float>(links.cameraTransform + 0x28, out.position.y);
+        WriteHost<float>(links.cameraTransform + 0x2C, out.position.z);
+    }
+    WriteHost<float>(links.zoomValue, out.zoom);
+    WriteHost<float>(links.fieldOfViewOutput, out.fieldOfView);
+    if (current_) current_->AfterHostWrite(view);
+}
+
+}  // namespace orvo

@@ -1,0 +1,238 @@
+// Switching: the camera system on and off, the active mode, placement of the free camera,
+// and the trackside scenes and path take that user actions start.
+#include <cfloat>
+#include <string>
+
+#include "camera/camera_engine.h"
+#include "camera/camera_math.h"
+#include "host/host_calls.h"
+#include "host/host_pointers.h"
+#include "settings/settings_block.h"
+#include "support/log.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr int32_t kModeDrivingStage = 8;
+constexpr int32_t kTracksideId = 2;
+constexpr int32_t kFreeCameraId = 0;
+constexpr int32_t kPathId = 8;
+constexpr float kAnnounceSeconds = 5.0f;
+constexpr float kFreeCameraNoticeSeconds = 5.0f;
+constexpr Vec3 kNearCarOffset{4.5f, 5.5f, 1.25f};  // world axes
+constexpr float kNearCarFieldOfView = 45.0f;
+constexpr float kAheadLift = 2.0f;
+
+}  // namespace
+
+void CameraEngine::SelectCamera(int32_t id, CameraView& target)
+{
+    if (current_) current_->StoreParameters();
+    current_ = nullptr;
+    currentPosition = PositionOfId(id);
+    if (currentPosition < 0) return;
+    current_ = modes_[static_cast<size_t>(currentPosition)].get();
+    current_->LoadParameters();
+    current_->Enter(target);
+}
+
+void CameraEngine::SwitchToPosition(bool force, bool announce)
+{
+    if (!cameraSystemOn && !force) return;
+    if (CurrentGameMode() != kModeDrivingStage && !force) currentPosition = 0;
+    runtime.resetFlag = 1;
+    poseLive_ = false;
+    ResetController();
+    if (currentPosition >= 0 && currentPosition < kCameraCount)
+        SelectCamera(modes_[static_cast<size_t>(currentPosition)]->id, view);
+    if (!current_) {
+        automaticMode = false;
+        steerable = 0;
+        UpdateFrameState();
+        return;
+    }
+    events->ShowCameraMenu(current_->id);
+    automaticMode = cameraSystemOn && current_->kind == CameraKind::Automatic;
+    if (announce && !events->OverlayMenuOpen()) {
+        std::string text = ORVO_TEXT("Camera: ");
+        text += current_->name;
+        text += ORVO_TEXT(" ready");
+        const bool timed = automaticMode || current_->id == kFreeCameraId;
+        events->ShowNotification(text, timed ? kAnnounceSeconds : FLT_MAX);
+    }
+    events->SetCompassVisible(current_->ShowsCompass());
+    events->StopSoundCue();
+    current_->OnActivated();
+    steerable = current_->kind != CameraKind::Automatic ? 1 : 0;
+    UpdateFrameState();
+}
+
+void CameraEngine::TurnOn()
+{
+    cameraSystemOn = true;
+    LogWrite("%s", ORVO_TEXT("Camera system switched on"));
+    ActivateCameraSystem();
+}
+
+void CameraEngine::ToggleCameraSystem(bool fromHost)
+{
+    if (!fromHost && automaticMode && companionActive && current_ && current_->id == kTracksideId) {
+        events->ToggleCompanionElement();
+        return;
+    }
+    if (!cameraSystemOn) {
+        TurnOn();
+        return;
+    }
+    cameraSystemOn = false;
+    LogWrite("%s", ORVO_TEXT("Camera system switched off"));
+    automaticMode = false;
+    events->ClearTransientOverlay();
+    if (current_) current_->StoreParameters();
+    events->ClearCompassAndTimers();
+    UpdateFrameState();
+    if (companionActive && lastHostCameraId != kHostCameraTrackside) return;
+    // The host gets its own camera back; before it ever reported one, its first camera.
+    const int32_t hostCamera = companionActive || lastHostCameraId < 0 ? kHostCameraOverridden : lastHostCameraId;
+    host_calls::SelectHostCamera(HostCameraObject(), hostCamera, kPluginCallTag);
+}
+
+void CameraEngine::ActivateCameraSystem()
+{
+    events->ShowCameraElements();
+    const HostLinks& links = hostView.links;
+    if (links.presence) {
+        // Continue the host's picture in the first frame.
+        for (uint32_t i = 0; i < 3; ++i)
+            view.rotation.rows[i] = {ReadHost<float>(links.cameraTransform + 12 * i),
+                                     ReadHost<float>(links.cameraTransform + 12 * i + 4),
+                                     ReadHost<float>(links.cameraTransform + 12 * i + 8)};
+        view.position = {ReadHost<float>(links.cameraTransform + 0x24), ReadHost<float>(links.cameraTransform + 0x28),
+                         ReadHost<float>(links.cameraTransform + 0x2C)};
+        view.angles = AnglesFromRotation(view.rotation);
+        view.fieldOfView = ReadHost<float>(links.hostFieldOfView);
+        view.zoom = ReadHost<float>(links.zoomValue);
+    }
+    host_calls::SelectHostCamera(HostCameraObject(), kHostCameraOverridden, kPluginCallTag);
+    ResetController();
+    runtime.resetFlag = 1;
+    poseLive_ = false;
+    firstFrame_ = true;
+    events->SyncInputButtons();
+}
+
+void CameraEngine::StepCamera(int delta)
+{
+    if (CurrentGameMode() != kModeDrivingStage) return;
+    if (events->StartTutorialInstead()) return;
+    if (!cameraSystemOn) {
+        TurnOn();
+        SwitchToPosition(false, true);
+        return;
+    }
+    currentPosition += delta;
+    if (currentPosition >= kCameraCount) currentPosition = 0;
+    if (currentPosition < 0) currentPosition = kCameraCount - 1;
+    SwitchToPosition(false, true);
+}
+
+void CameraEngine::ResetToTrackside()
+{
+    if (!cameraSystemOn) TurnOn();
+    events->ClearTransientOverlay();
+    events->SetCompassVisible(false);
+    scenes.currentIndex = -1;
+    automaticMode = true;
+    currentPosition = PositionOfId(kTracksideId);
+    SwitchToPosition(true, false);
+}
+
+void CameraEngine::ToggleFreeCamera()
+{
+    if (events->DemonstrationRunning()) return;
+    if (!cameraSystemOn) {
+        TurnOn();
+        currentPosition = 0;
+        SwitchToPosition(false, false);
+    } else if (current_ && current_->id == kFreeCameraId) {
+        CameraMode* freeCamera = current_;
+        ToggleCameraSystem(false);
+        freeCamera->wasEntered = false;
+    } else {
+        currentPosition = 0;
+        SwitchToPosition(false, false);
+    }
+    if (cameraSystemOn && current_ && current_->id == kFreeCameraId) {
+        std::string text = ORVO_TEXT("Free camera on; ");
+        text += events->FreeCameraKeyText();
+        text += ORVO_TEXT(" hands the view back");
+        events->ShowNotification(text, kFreeCameraNoticeSeconds);
+    } else {
+        events->ShowNotification(ORVO_TEXT("Free camera off"), kFreeCameraNoticeSeconds);
+    }
+}
+
+void CameraEngine::ToggleAutomaticMode()
+{
+    if (!cameraSystemOn || !current_) return;
+    // Behaviour-only cameras stay automatic, the free camera never is.
+    if (current_->kind != CameraKind::Flyable) return;
+    automaticMode = !automaticMode;
+    steerable = automaticMode ? 0 : 1;
+    runtime.resetFlag = 1;
+    poseLive_ = false;
+    UpdateFrameState();
+}
+
+void CameraEngine::Aim(CameraView& target, Vec3 point)
+{
+    target.rotation = LookAt(target.position, point, 0.0f, target.rotation);
+    target.angles = AnglesFromRotation(target.rotation);
+}
+
+void CameraEngine::PlaceFreeCamera(int placement)
+{
+    const bool flown = !automaticMode && current_ && current_->kind != CameraKind::Automatic;
+    if (!cameraSystemOn || !flown || path.recording) return;
+    PlaceNow(placement);
+}
+
+void CameraEngine::PlaceNow(int placement)
+{
+    RefreshCar();
+    const Vec3 anchor = hostView.anchor;
+    if (placement == 0) {
+        view.position = anchor + kNearCarOffset;
+        view.fieldOfView = kNearCarFieldOfView;
+    } else if (placement == 2) {
+        Vec3 ahead;
+        if (!ReplayTrack(replayObject).PositionAtDistance(DistanceDriven() + settings->freeCamPlaceAhead, ahead)) return;
+        view.position = ahead + Vec3{0.0f, 0.0f, kAheadLift};
+    }
+    Aim(view, anchor);
+    if (placement != 1) ResetController();
+}
+
+void CameraEngine::RebuildScenes()
+{
+    scenes.referenceDistance = referenceDistance;
+    ::orvo::RebuildScenes(scenes, ReplayTrack(replayObject), {settings->sceneSpacing, settings->sceneSideOffset});
+}
+
+void CameraEngine::StartRecording()
+{
+    if (!current_ || current_->id != kPathId || automaticMode) return;
+    path.StartRecording(runtime.stageIdentity, *params.IntAt(param::kPathAnglesOnly));
+    UpdateFrameState();
+}
+
+void CameraEngine::UpdateFrameState()
+{
+    if (current_ && current_->kind == CameraKind::Free) frameState = frame_state::kFreeCamera;
+    else if (path.recording) frameState = frame_state::kRecording;
+    else frameState = automaticMode ? frame_state::kAutomatic : frame_state::kUserFlown;
+}
+
+}  // namespace orvo

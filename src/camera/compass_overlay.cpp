@@ -1,0 +1,98 @@
+#include "camera/compass_overlay.h"
+
+#include <cstdio>
+
+#include "overlay/overlay_renderer.h"
+#include "overlay/overlay_units.h"
+#include "overlay/text_object.h"
+#include "platform/graphics.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+namespace tf = platform::text_format;
+
+constexpr int32_t kLabelFont = 7;
+constexpr int32_t kSecondFont = 3;
+constexpr int32_t kCaptionFont = 1;
+constexpr uint32_t kLabelFormat = tf::kCenter | tf::kVCenter | tf::kWordBreak;
+constexpr uint32_t kCaptionFormat = tf::kCenter | tf::kVCenter;
+// Height of the caption rows above and below the arrow, percent of the screen height.
+constexpr float kCaptionRowPercent = 3.0f;
+constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
+
+}  // namespace
+
+CompassOverlay::~CompassOverlay() { ReleaseSprite(); }
+
+void CompassOverlay::ReleaseSprite()
+{
+    platform::ReleaseSprite(sprite);
+    sprite = nullptr;
+}
+
+void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& texturePath, bool mirrored,
+                            const platform::Rect& screenRect, float posX, float posY, float size)
+{
+    ReleaseSprite();
+    screen = screenRect;
+    geometry = PlaceCompass(screenRect, mirrored, posX, posY, size, textureWidth);
+    texture = renderer.LoadTexture(renderer.Device(), texturePath);
+    sprite = platform::CreateSprite(renderer.Device());
+
+    const platform::Rect& square = geometry.square;
+    const int32_t row = PercentToPixels(kCaptionRowPercent);
+    label = renderer.CreateText("", kLabelFont);
+    if (label) {
+        label->rect = square;
+        label->format = kLabelFormat;
+        label->SetText("");
+    }
+    second = renderer.CreateText("", kSecondFont);
+    if (second) {
+        second->rect = {square.left, square.top - row, square.right, square.top};
+        second->format = kCaptionFormat;
+        second->SetText("");
+    }
+    caption = renderer.CreateText("", kCaptionFont);
+    if (caption) {
+        caption->rect = {square.left, square.bottom, square.right, square.bottom + row};
+        caption->format = kCaptionFormat;
+        caption->SetColor(255, 255, 255, 220);
+        caption->SetText(ORVO_TEXT("Car bearing"));
+    }
+}
+
+void CompassOverlay::Draw()
+{
+    if (!visible || !enabledForCamera) return;
+    const Transform4 t = CompassTransform(geometry, angle);
+    platform::Matrix4 transform;
+    for (size_t i = 0; i < t.size(); ++i) transform.m[i] = t[i];
+    platform::DrawSprite(sprite, texture, transform, nullptr, kOpaqueWhite);
+    if (label) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.0f", distance);
+        label->SetText(text);
+        label->Draw();
+    }
+    if (second) second->Draw();
+    if (caption) caption->Draw();
+}
+
+void CompassOverlay::SetReading(const CompassReading& reading)
+{
+    angle = reading.angle;
+    distance = reading.distance;
+}
+
+void CompassOverlay::SetVisible(bool shown)
+{
+    visible = shown;
+    enabledForCamera = shown;
+}
+
+void CompassOverlay::Toggle() { SetVisible(!visible); }
+
+}  // namespace orvo

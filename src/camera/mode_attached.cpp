@@ -1,0 +1,80 @@
+#include <cmath>
+
+#include "camera/camera_engine.h"
+#include "camera/camera_math.h"
+#include "camera/camera_modes.h"
+#include "settings/settings_block.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr int32_t kAimLookAtCar = 0;
+constexpr int32_t kAimCopyCar = 1;
+constexpr int32_t kAimFaceCar = 2;
+
+}  // namespace
+
+void AimLikeAttached(CameraEngine& engine, CameraView& pose)
+{
+    const CameraParams& p = engine.params;
+    const HostView& car = engine.hostView;
+    switch (p.I(param::kAttachedAim)) {
+    case kAimCopyCar:
+        pose.rotation = car.carRotation;
+        break;
+    case kAimFaceCar: {
+        pose.rotation = car.carRotation;
+        // A camera ahead of the car turns round so that it still faces the car.
+        if (Dot(pose.position - car.carPosition, car.carRotation.rows[1]) > 0.0f)
+            for (Vec3& row : pose.rotation.rows) row = {-row.x, -row.y, row.z};
+        break;
+    }
+    case kAimLookAtCar:
+    default: {
+        const Vec3 offset{p.F(param::kLookAtOffset), p.F(param::kLookAtOffset + 1), p.F(param::kLookAtOffset + 2)};
+        pose.rotation = LookAt(pose.position, LocalToWorld(car.carRotation, car.carPosition, offset), 0.0f, pose.rotation);
+        break;
+    }
+    }
+    pose.angles = AnglesFromRotation(pose.rotation);
+}
+
+AttachedMode::AttachedMode(CameraEngine& engine)
+    : CameraMode(engine, 1, ORVO_TEXT("Attached camera"), CameraKind::Flyable)
+{
+}
+
+void AttachedMode::Enter(CameraView& view)
+{
+    view.baseZoom = 1.0f;
+    if (wasEntered && engine_.settings->keepAttachedView) view = storedView;
+    wasEntered = true;
+}
+
+void AttachedMode::ResetParameters()
+{
+    CameraParams p;
+    CommonDefaults(p);
+    p.SetF(param::kFovMax, 90.0f);
+    p.SetF(param::kSubjectSize, 7.5f);
+    p.SetF(param::kKept3, 2.0f);
+    p.SetI(param::kKept5, 50);
+    p.SetF(param::kShakeDistance, 5.0f);
+    p.SetF(param::kShakeFadeOut, 0.5f);
+    p.SetF(param::kShakeFadeIn, 0.2f);
+    p.SetF(param::kLookAtOffset + 2, 0.0f);
+    p.SetI(param::kZoomFollowsDistance, 1);
+    InstallDefaults(p);
+}
+
+bool AttachedMode::ShowsCompass() const { return engine_.settings->compassOnAttached != 0; }
+
+void AttachedMode::Behave(CameraView& pose, bool)
+{
+    pose.position = engine_.hostView.anchor;
+    AimLikeAttached(engine_, pose);
+}
+
+}  // namespace orvo

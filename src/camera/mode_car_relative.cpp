@@ -1,0 +1,66 @@
+#include "camera/camera_engine.h"
+#include "camera/camera_math.h"
+#include "camera/camera_modes.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr float kNoticeSeconds = 4.0f;
+
+}  // namespace
+
+CarRelativeMode::CarRelativeMode(CameraEngine& engine)
+    : CameraMode(engine, 6, ORVO_TEXT("Car-relative camera"), CameraKind::Flyable)
+{
+}
+
+void CarRelativeMode::Enter(CameraView& view)
+{
+    wasEntered = true;
+    view.baseZoom = 1.0f;
+    // Until the user keeps a pose, the framing at entry is the one carried along.
+    if (!hasPose_) StorePose(view);
+}
+
+void CarRelativeMode::ResetParameters()
+{
+    CameraParams p;
+    CommonDefaults(p);
+    InstallDefaults(p);
+}
+
+void CarRelativeMode::Action(int argument)
+{
+    if (argument == 0) {
+        StorePose(engine_.view);
+        engine_.Notify(ORVO_TEXT("Pose kept relative to the car"), kNoticeSeconds);
+    } else if (hasPose_) {
+        Compose(engine_.view);
+    }
+}
+
+void CarRelativeMode::Behave(CameraView& pose, bool)
+{
+    if (hasPose_) Compose(pose);
+}
+
+void CarRelativeMode::StorePose(const CameraView& view)
+{
+    engine_.RefreshCar();
+    const HostView& car = engine_.hostView;
+    localPosition_ = WorldToLocal(car.carRotation, car.carPosition, view.position);
+    localRotation_ = RotationToLocal(car.carRotation, view.rotation);
+    hasPose_ = true;
+}
+
+void CarRelativeMode::Compose(CameraView& view) const
+{
+    const HostView& car = engine_.hostView;
+    view.position = LocalToWorld(car.carRotation, car.carPosition, localPosition_);
+    view.rotation = RotationToWorld(car.carRotation, localRotation_);
+    view.angles = AnglesFromRotation(view.rotation);
+}
+
+}  // namespace orvo

@@ -1,0 +1,75 @@
+#include "camera/camera_engine.h"
+#include "camera/camera_math.h"
+#include "camera/camera_modes.h"
+#include "settings/settings_block.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+
+PathMode::PathMode(CameraEngine& engine) : CameraMode(engine, 8, ORVO_TEXT("Path camera"), CameraKind::Flyable) {}
+
+void PathMode::Enter(CameraView& view)
+{
+    wasEntered = true;
+    view.baseZoom = 2.0f;
+}
+
+void PathMode::OnActivated() { ProximityPlacement(); }
+
+void PathMode::ResetParameters()
+{
+    CameraParams p;
+    CommonDefaults(p);
+    p.SetF(param::kFovMax, 90.0f);
+    p.SetF(param::kKept3, 2.0f);
+    p.SetI(param::kKept5, 50);
+    p.SetI(param::kPathKept, 2);
+    p.SetI(param::kPathKept + 1, 1);
+    p.SetI(param::kPathKept + 2, 2);
+    p.SetI(param::kPathKeepPosition, 1);
+    p.SetI(param::kPathKeepAngles, 1);
+    p.SetI(param::kPathKeepFov, 1);
+    p.SetI(param::kZoomFollowsDistance, 1);
+    InstallDefaults(p);
+}
+
+void PathMode::StoreParameters()
+{
+    CameraMode::StoreParameters();
+    // Leaving the mode ends the take.
+    if (engine_.path.recording) {
+        engine_.path.Resample(kPathStep);
+        engine_.path.recording = false;
+    }
+}
+
+void PathMode::Action(int argument)
+{
+    if (argument != 0) return;
+    if (engine_.path.recording) {
+        engine_.path.Resample(kPathStep);
+        engine_.path.recording = false;
+    } else {
+        engine_.StartRecording();
+    }
+}
+
+bool PathMode::ShowsCompass() const { return engine_.settings->compassOnPath != 0; }
+
+void PathMode::Behave(CameraView& pose, bool)
+{
+    const CameraView* played = engine_.PathPlayback();
+    if (!played) return;
+    const CameraParams& p = *liveParams;
+    if (p.I(param::kPathKeepPosition)) pose.position = played->position;
+    if (p.I(param::kPathLookAt)) {
+        pose.rotation = LookAt(pose.position, engine_.hostView.anchor, 0.0f, pose.rotation);
+        pose.angles = AnglesFromRotation(pose.rotation);
+    } else if (p.I(param::kPathKeepAngles)) {
+        pose.rotation = played->rotation;
+        pose.angles = played->angles;
+    }
+    if (p.I(param::kPathKeepFov)) pose.fieldOfView = played->fieldOfView;
+}
+
+}  // namespace orvo

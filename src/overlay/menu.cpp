@@ -1,0 +1,275 @@
+#include "overlay/menu.h"
+
+#include <cstdio>
+
+#include "overlay/overlay_renderer.h"
+#include "overlay/overlay_units.h"
+#include "platform/clock.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+constexpr int32_t kDescriptionFont = 1;
+constexpr float kDescriptionLines = 8.0f;
+constexpr float kSeparatorBelowTitle = 1.04f;  // line heights
+constexpr size_t kDividerGrowsFrom = 10;       // items
+constexpr size_t kValueTextCapacity = 32;      // 31 characters and the terminator
+constexpr float kPanelKeyColumn = 18.0f;
+
+// A fresh press acts at once; a held key repeats closer together than this.
+constexpr int64_t kHeldRepeatNs = 75'000'000;
+constexpr int64_t kToggleHoldNs = 450'000'000;
+constexpr int64_t kChoiceHoldNs = 350'000'000;
+constexpr int64_t kStampLeadNs = 1'000'000'000;
+
+ImageObject* PlaceSolid(OverlayRenderer& renderer, ImageObject* existing, const Rgba& color, const platform::Rect& rect)
+{
+    ImageObject* image = existing ? existing : renderer.CreateSolidRect(color.r, color.g, color.b, color.a);
+    image->SetRect(rect);
+    return image;
+}
+
+TextObject* PlaceText(OverlayRenderer& renderer, TextObject* existing, const std::string& text, int32_t font,
+                      const platform::Rect& rect)
+{
+    TextObject* object = existing ? existing : renderer.CreateText(text, font);
+    if (object) object->rect = rect;
+    return object;
+}
+
+void SetColor(TextObject* text, const Rgba& c)
+{
+    if (text) text->SetColor(c.r, c.g, c.b, c.a);
+}
+
+void DrawIf(OverlayObject* object)
+{
+    if (object) object->Draw();
+}
+
+}  // namespace
+
+ChangeStamps& SharedChangeStamps()
+{
+    static ChangeStamps stamps;
+    return stamps;
+}
+
+Menu::Menu(std::string name, const MenuStyle& style, std::string logoTexture)
+    : name(std::move(name)), logoTexture(std::move(logoTexture)), style(style)
+{
+}
+
+void Menu::AddItem(MenuItem item) { items.push_back(std::move(item)); }
+
+void Menu::Layout()
+{
+    OverlayRenderer* renderer = ActiveRenderer();
+    if (!renderer) return;
+    const MenuStyle& s = style;
+    const float x = s.left + s.padLeft;
+    const float innerWidth = s.width - s.padLeft - s.padRight;
+
+    background = PlaceSolid(*renderer, background, s.colorBackground,
+                            PercentRect(s.left, s.top, s.width, s.backgroundBottom - s.top));
+
+    labelTexts.resize(items.size(), nullptr);
+    valueTexts.resize(items.size(), nullptr);
+    descriptionTexts.resize(items.size(), nullptr);
+    highlightBars.resize(items.size(), nullptr);
+    for (size_t r = 0; r < items.size(); ++r) {
+        const float rowTop = s.top + s.firstRowY + static_cast<float>(r) * (s.lineHeight + s.rowSpacing);
+        const MenuItem& item = items[r];
+
+        labelTexts[r] = PlaceText(*renderer, labelTexts[r], item.label, s.itemFont,
+                                  PercentRect(x + s.labelX, rowTop, s.labelWidth, s.lineHeight));
+        if (labelTexts[r]) labelTexts[r]->SetText(item.label);
+
+        valueTexts[r] = PlaceText(*renderer, valueTexts[r], {}, s.itemFont,
+                                  PercentRect(x + s.valueX, rowTop, s.valueWidth, s.lineHeight));
+        if (valueTexts[r]) valueTexts[r]->SetText({});
+
+        TextObject* description =
+            PlaceText(*renderer, descriptionTexts[r], item.description, kDescriptionFont,
+                      PercentRect(x + s.labelX, s.descriptionY, s.width - s.padLeft - s.padRight - s.labelX,
+                                  kDescriptionLines * s.lineHeight));
+        if (description) {
+            description->format = platform::text_format::kWordBreak;
+            SetColor(description, s.colorDescription);
+            description->SetText(item.description);
+        }
+        descriptionTexts[r] = description;
+
+        highlightBars[r] = PlaceSolid(*renderer, highlightBars[r], s.colorHighlight,
+                                      PercentRect(s.left, rowTop, s.valueX + s.padLeft - s.barInset, s.lineHeight));
+    }
+
+    title = PlaceText(*renderer, title, name, s.titleFont, PercentRect(x + s.labelX, s.top + s.titleY, innerWidth, s.lineHeight));
+    if (title) {
+        SetColor(title, s.colorTitle);
+        title->SetText(name);
+    }
+
+    separator = PlaceSolid(*renderer, separator, s.colorSeparator,
+                           PercentRect(x, s.top + s.titleY + kSeparatorBelowTitle * s.lineHeight, innerWidth, s.lineThickness));
+
+    const float rows = items.size() < kDividerGrowsFrom ? s.dividerRows : static_cast<float>(items.size() + 2);
+    columnDivider = PlaceSolid(*renderer, columnDivider, s.colorHighlight,
+                               PercentRect(x + s.valueX - s.barInset - s.lineThickness, s.top + s.titleY, s.lineThickness,
+                                           (s.lineHeight + s.rowSpacing) * rows));
+
+    if (!logoTexture.empty()) {
+        if (!logo) logo = renderer->CreateImage(logoTexture);
+        logo->SetRect(PercentRect(x, s.logoY, s.logoSize, s.logoSize));
+    }
+}
+
+void Menu::Render()
+{
+    DrawIf(background);
+    if (showTitle) DrawIf(title);
+    if (style.showSeparator) DrawIf(separator);
+    if (style.showDivider) DrawIf(columnDivider);
+    if (!logoTexture.empty()) DrawIf(logo);
+
+    for (size_t i = 0; i < items.size(); ++i) {
+        MenuItem& item = items[i];
+        const bool laidOut = i < labelTexts.size();
+        if (laidOut && i == selected && !locked) {
+            DrawIf(highlightBars[i]);
+            DrawIf(descriptionTexts[i]);
+        }
+
+        const std::string* label = &item.label;
+        if (item.labelSelector) {
+            const int choice = item.labelSelector();
+            if (choice >= 0 && static_cast<size_t>(choice) < item.labelChoices.size()) label = &item.labelChoices[choice];
+        }
+
+        char value[kValueTextCapacity] = "";
+        if (item.kind == ItemKind::Value && item.value) {
+            std::snprintf(value, sizeof value, item.format.c_str(), static_cast<double>(item.displayScale * *item.value));
+        } else if (item.kind == ItemKind::Toggle && item.toggleTarget) {
+            std::snprintf(value, sizeof value, "%s", item.toggleTarget.IsSet() ? ORVO_TEXT("On") : ORVO_TEXT("Off"));
+        } else if (item.kind == ItemKind::Choice && item.choiceIndex && *item.choiceIndex >= 0 &&
+                   static_cast<size_t>(*item.choiceIndex) < item.choices.size()) {
+            std::snprintf(value, sizeof value, "%s", item.choices[*item.choiceIndex].c_str());
+        }
+
+        if (item.isEnabled) item.enabled = item.isEnabled();
+        if (!laidOut) continue;
+        const Rgba& color = item.enabled ? style.colorEnabled : style.colorDisabled;
+        if (TextObject* text = labelTexts[i]) {
+            text->SetText(*label);
+            SetColor(text, color);
+            text->Draw();
+        }
+        if (TextObject* text = valueTexts[i]) {
+            text->SetText(value);
+            SetColor(text, color);
+            text->Draw();
+        }
+    }
+
+    if (panel && showPanel) panel->Draw();
+}
+
+void Menu::Step(int32_t direction)
+{
+    if (locked || items.empty()) return;
+    const auto count = static_cast<uint32_t>(items.size());
+    const uint32_t start = selected < count ? selected : 0;
+    uint32_t index = start;
+    do {
+        index = direction > 0 ? (index + 1) % count : (index + count - 1) % count;
+    } while (!items[index].enabled && index != start);
+    selected = index;
+}
+
+void Menu::SelectNext() { Step(+1); }
+void Menu::SelectPrevious() { Step(-1); }
+
+void Menu::Activate()
+{
+    if (locked || selected >= items.size()) return;
+    MenuItem& item = items[selected];
+    if (!item.enabled) return;
+    switch (item.kind) {
+    case ItemKind::Action:
+        if (item.action) item.action();
+        break;
+    case ItemKind::Toggle:
+        if (item.action)
+            item.action();
+        else
+            item.Toggle();
+        break;
+    case ItemKind::Choice:
+        if (item.action)
+            item.action();
+        else
+            item.StepChoice(+1.0f);
+        break;
+    case ItemKind::Value:
+        break;
+    }
+}
+
+void Menu::ChangeValue(float direction)
+{
+    if (locked || selected >= items.size()) return;
+    MenuItem& item = items[selected];
+    if (!item.enabled) return;
+
+    ChangeStamps& stamps = SharedChangeStamps();
+    const int64_t now = platform::SteadyNanoseconds();
+    if (!stamps.started) {
+        stamps.started = true;
+        stamps.lastCallNs = stamps.lastChangeNs = now - kStampLeadNs;
+    }
+    const bool held = now - stamps.lastCallNs < kHeldRepeatNs;
+
+    if (item.kind == ItemKind::Value && item.value) {
+        const float old = item.displayScale * *item.value;
+        float next = old + direction * item.step;
+        if (next > item.maximum) next = item.maximum;
+        if (!(next > item.minimum)) next = item.minimum;  // the minimum wins when the bounds cross
+        *item.value = next / item.displayScale;
+        if (item.onValueSet) item.onValueSet(*item.value);
+        if (old != next && item.onChanged) item.onChanged();
+        stamps.lastChangeNs = now;
+    } else if (item.kind == ItemKind::Toggle) {
+        if (now - stamps.lastChangeNs >= (held ? kToggleHoldNs : 0)) {
+            item.Toggle();
+            stamps.lastChangeNs = now;
+        }
+    } else if (item.kind == ItemKind::Choice) {
+        if (now - stamps.lastChangeNs >= (held ? kChoiceHoldNs : 0)) {
+            item.StepChoice(direction);
+            stamps.lastChangeNs = now;
+        }
+    }
+    stamps.lastCallNs = now;
+}
+
+void Menu::RunOnShow()
+{
+    for (MenuItem& item : items)
+        if (item.onShow) item.onShow();
+}
+
+MenuPanel* Menu::Panel()
+{
+    OverlayRenderer* renderer = ActiveRenderer();
+    if (!panel && renderer) {
+        const float below = style.firstRowY + static_cast<float>(items.size()) * (style.lineHeight + style.rowSpacing);
+        const MenuStyle standard{};
+        panel = std::make_unique<MenuPanel>(*renderer, MenuPanel::GeometryOf(style, below), kPanelKeyColumn,
+                                            standard.colorEnabled, standard.colorDescription, kDescriptionFont,
+                                            style.itemFont);
+    }
+    return panel.get();
+}
+
+}  // namespace orvo

@@ -1,0 +1,54 @@
+#pragma once
+// The look of a menu: 53 words given by value to every menu. Lengths are percentages of the
+// screen height; "absolute" ones count from the top of the screen, the others from the menu's top.
+#include <cstdint>
+
+#include "overlay/overlay_units.h"
+
+namespace orvo {
+
+struct MenuStyle {
+    float top = 20.0f;
+    float lineHeight = 3.3f;
+    float left = 5.5f;
+    float width = 46.0f;
+    float padLeft = 1.85f;
+    float padRight = 1.5f;
+    float firstRowY = 5.4f;
+    float rowSpacing = 0.25f;
+    float labelWidth = 38.0f;
+    float labelX = 1.0f;
+    float valueWidth = 15.0f;
+    float valueX = 30.5f;
+    float barInset = 1.8f;
+    float titleY = 1.85f;
+    float lineThickness = 0.4f;
+    float logoSize = 6.0f;
+    float logoY = 92.5f;            // absolute
+    float descriptionY = 60.0f;     // absolute
+    float backgroundBottom = 94.5f; // absolute
+    uint8_t showSeparator = 0;
+    uint8_t showDivider = 1;
+    uint8_t spare[2] = {};
+    float dividerRows = 10.0f;
+    int32_t opacityCopy = 105;
+    float panelLineHeight = 2.65f;
+    Rgba colorEnabled{255, 255, 255, 220};
+    Rgba colorDisabled{135, 135, 135, 220};
+    Rgba colorBackground{0, 0, 0, 105};
+    Rgba colorHighlight{178, 42, 43, 255};
+    Rgba colorTitle{185, 178, 255, 240};
+    Rgba colorSeparator{185, 178, 255, 220};
+    Rgba colorDescription{185, 178, 255, 240};
+    int32_t itemFont = 3;
+    int32_t titleFont = 6;
+};
+
+static_assert(sizeof(MenuStyle) == 53 * 4, "the menu style is 53 words");
+
+// The style of every overlay menu, with the background's alpha from the menu opacity setting.
+[[nodiscard]] MenuStyle StandardMenuStyle(int32_t opacity);
+// The timed notification box: near the right edge whatever the aspect ratio, near the bottom.
+[[nodiscard]] MenuStyle NotificationStyle(int32_t opacity, float screenWidth, float screenHeight);
+
+}  // namespace orvo

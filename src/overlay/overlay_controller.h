@@ -1,0 +1,49 @@
+#pragma once
+// The overlay as a whole: starts the renderer with its fonts and textures, owns the menus, the
+// banner, the timed notification and the car compass, and shows or hides the menus together.
+#include <memory>
+#include <string>
+
+#include "camera/compass_overlay.h"
+#include "overlay/image_widget.h"
+#include "overlay/menu_panel.h"
+#include "overlay/menu_system.h"
+#include "overlay/notification_widget.h"
+#include "platform/window.h"
+
+namespace orvo {
+
+class OverlayController {
+public:
+    OverlayController() = default;
+    OverlayController(const OverlayController&) = delete;
+    OverlayController& operator=(const OverlayController&) = delete;
+
+    // Once, when the host's device is known; any renderer made before is destroyed.
+    void Init(void* device, const platform::Rect& screen, const std::string& overlayTexture, int32_t menuOpacity);
+    // The overlay's part of a host frame (now in interface seconds): the current menu while the
+    // menus show, the notification until its time runs out, the companion panel, the compass.
+    void DrawFrame(float now);
+    // Shows or hides the menus, their companion panel and the banner together.
+    void ShowMenus(bool flag);
+    // Hides everything the menus show.
+    void HideAll();
+
+    // The overlay's first menu system: the one the navigation commands drive.
+    [[nodiscard]] MenuSystem& Menus() { return menus; }
+
+    bool initialised = false;
+    void* device = nullptr;
+    MenuSystem menus;
+    // The table that goes with the menus; made by whoever builds the menu tree.
+    std::unique_ptr<MenuPanel> companionPanel;
+    NotificationWidget notification;
+    std::unique_ptr<ImageWidget> banner;
+    // Lies beside the overlay texture; neither showing nor hiding the menus touches it.
+    CompassOverlay compass;
+};
+
+// How long the notification shows unless told otherwise.
+inline constexpr float kNotificationSeconds = 5.0f;
+
+}  // namespace orvo

@@ -1,0 +1,84 @@
+#include "overlay/text_object.h"
+
+#include "overlay/overlay_units.h"
+
+namespace orvo {
+namespace {
+
+namespace tf = platform::text_format;
+
+bool SameRect(const platform::Rect& a, const platform::Rect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+}  // namespace
+
+std::string WrapWords(void* font, std::string_view text, const platform::Rect& rect)
+{
+    const int32_t width = rect.right - rect.left;
+    std::string result;
+    std::string line;
+    std::string candidate;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        const size_t start = i;
+        while (i < text.size() && !IsSpace(text[i])) ++i;
+        if (start == i) break;
+        const std::string_view word = text.substr(start, i - start);
+        if (line.empty()) {
+            line.assign(word);
+            continue;
+        }
+        candidate = line;
+        candidate += ' ';
+        candidate += word;
+        platform::Rect measured = rect;
+        platform::MeasureFontText(font, candidate.c_str(), tf::kCalcRect | tf::kSingleLine, measured);
+        if (measured.right - measured.left > width) {
+            result += line;
+            result += '\n';
+            line.assign(word);
+        } else {
+            line.swap(candidate);
+        }
+    }
+    result += line;
+    return result;
+}
+
+TextObject::TextObject(void* font, std::string_view text) : font(font), text_(text) {}
+
+void TextObject::SetText(std::string_view text)
+{
+    const bool wraps = (format & tf::kWordBreak) != 0;
+    if (shownValid_ && text == text_ && shownFormat_ == format && (!wraps || SameRect(shownRect_, rect))) return;
+    if (text != text_) text_.assign(text);
+    if (wraps)
+        shownText_ = WrapWords(font, text_, rect);
+    else
+        shownText_.assign(text_);
+    shownValid_ = true;
+    shownRect_ = rect;
+    shownFormat_ = format;
+}
+
+void TextObject::SetColor(int32_t r, int32_t g, int32_t b, int32_t a) { color = PackArgb(r, g, b, a); }
+
+int32_t TextObject::MeasureHeight() const
+{
+    platform::Rect measured = rect;
+    const int32_t height = platform::MeasureFontText(font, shownText_.c_str(), format | tf::kCalcRect, measured);
+    return PixelsToPercent(rect.top + height) - PixelsToPercent(rect.top);
+}
+
+void TextObject::Draw()
+{
+    if (!visible || !font || text_.empty()) return;
+    platform::DrawFontText(font, shownText_.c_str(), rect, format, color);
+}
+
+}  // namespace orvo

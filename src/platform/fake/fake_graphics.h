@@ -1,0 +1,98 @@
+#pragma once
+// The in-memory graphics device: records every resource made and every draw, and measures text
+// with a fixed metric so that layout and word wrap can be checked exactly.
+//
+// Text metric: a font's line is its height in pixels tall; every character (spaces included) is
+// height / 2 pixels wide, so a line of n characters is n * height / 2 pixels wide, truncated.
+// Lines end only at '\n'; the fake never wraps by itself. Measuring empty text gives 0 x 0.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+
+namespace orvo::fake {
+
+struct FakeFont {
+    void* device = nullptr;
+    platform::FontDescription description;
+    bool released = false;
+};
+
+struct FakeTexture {
+    void* device = nullptr;
+    std::string path;    // empty for colour textures
+    uint32_t argb = 0;   // the pixel of a colour texture
+    bool released = false;
+};
+
+struct FakeQuad {
+    void* device = nullptr;
+    std::array<platform::QuadVertex, 4> vertices{};
+    bool released = false;
+};
+
+enum class DrawKind { Text, Quad, Sprite };
+
+struct DrawCall {
+    DrawKind kind = DrawKind::Text;
+    // Text
+    void* font = nullptr;
+    std::string text;
+    platform::Rect rect;
+    uint32_t format = 0;
+    uint32_t argb = 0;
+    // Quad and sprite
+    void* quad = nullptr;
+    void* texture = nullptr;
+    std::array<platform::QuadVertex, 4> vertices{};
+    platform::Matrix4 transform;
+    bool hasSource = false;
+    platform::Rect source;
+};
+
+struct FakeGraphics {
+    std::vector<FakeFont> fonts;
+    std::vector<FakeTexture> textures;
+    std::vector<FakeQuad> quads;
+    size_t spritesCreated = 0;
+    std::vector<DrawCall> draws;
+    // Off: draws are only counted (recording allocates).
+    bool recordDraws = true;
+    size_t drawCount = 0;
+    size_t textureFileLoads = 0;
+    size_t measureCalls = 0;
+
+    // Failure switches
+    bool fontsFail = false;
+    bool quadsFail = false;
+    std::vector<std::string> missingFiles;
+
+    [[nodiscard]] const FakeFont* Font(void* handle) const;
+    [[nodiscard]] const FakeTexture* Texture(void* handle) const;
+    [[nodiscard]] const FakeQuad* Quad(void* handle) const;
+    // Recorded text draws, in order.
+    [[nodiscard]] std::vector<const DrawCall*> TextDraws() const;
+    [[nodiscard]] std::vector<const DrawCall*> QuadDraws() const;
+    // The first recorded text draw showing exactly text, or null.
+    [[nodiscard]] const DrawCall* FindText(const std::string& text) const;
+    void ClearDraws()
+    {
+        draws.clear();
+        drawCount = 0;
+    }
+};
+
+// The one fake device of the process (reset by fake::ResetSystem).
+FakeGraphics& Graphics();
+void ResetGraphics();
+
+// The fake metric, for tests that compute expected sizes.
+[[nodiscard]] inline int32_t FakeTextWidth(size_t characters, int32_t fontHeight)
+{
+    return static_cast<int32_t>(characters) * fontHeight / 2;
+}
+
+}  // namespace orvo::fake

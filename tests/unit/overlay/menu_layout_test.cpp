@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "overlay_fixture.h"
+
+namespace orvo {
+namespace {
+
+using RectTuple = std::tuple<int32_t, int32_t, int32_t, int32_t>;
+
+RectTuple Of(const platform::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+class MenuLayoutTest : public test::OverlayTest {
+protected:
+    Menu& Build(int32_t screenHeight, size_t items, const std::string& logo = {})
+    {
+        StartOverlay(screenHeight * 16 / 9, screenHeight);
+        menus.logoTexture = logo;
+        Menu& menu = menus.CreateMenu("Layout", StandardMenuStyle(105));
+        for (size_t i = 0; i < items; ++i) {
+            const std::string number = std::to_string(i);
+            menu.AddItem(CreateActionItem(std::string("Item ").append(number), {}, std::string("About item ").append(number)));
+        }
+        menu.Layout();
+        return menu;
+    }
+
+    MenuSystem menus;
+};
+
+struct LayoutCase {
+    int32_t screenHeight;
+    RectTuple background, label0, value0, bar0, bar1, description, title, separator, divider;
+};
+
+// Every length is its percentage of H, truncated; rectangles add width and height converted alone.
+TEST_F(MenuLayoutTest, PixelRectanglesFollowTheStandardStyle)
+{
+    const LayoutCase cases[] = {
+        {1080, {59, 216, 555, 1020}, {90, 274, 500, 309}, {408, 274, 570, 309}, {59, 274, 388, 309}, {59, 312, 388, 347},
+         {90, 648, 539, 933}, {90, 235, 550, 270}, {79, 273, 539, 277}, {385, 235, 389, 618}},
+        {600, {33, 120, 309, 567}, {50, 152, 278, 171}, {227, 152, 317, 171}, {33, 152, 216, 171}, {33, 173, 216, 192},
+         {50, 360, 299, 518}, {50, 131, 305, 150}, {44, 151, 299, 153}, {213, 131, 215, 344}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE("H " + std::to_string(c.screenHeight));
+        Menu& menu = Build(c.screenHeight, 2);
+        EXPECT_EQ(Of(menu.background->rect), c.background);
+        EXPECT_EQ(Of(menu.labelTexts[0]->rect), c.label0);
+        EXPECT_EQ(Of(menu.valueTexts[0]->rect), c.value0);
+        EXPECT_EQ(Of(menu.highlightBars[0]->rect), c.bar0);
+        EXPECT_EQ(Of(menu.highlightBars[1]->rect), c.bar1);
+        EXPECT_EQ(Of(menu.descriptionTexts[0]->rect), c.description);
+        EXPECT_EQ(Of(menu.title->rect), c.title);
+        EXPECT_EQ(Of(menu.separator->rect), c.separator);
+        EXPECT_EQ(Of(menu.columnDivider->rect), c.divider);
+        EXPECT_EQ(menu.title->ShownText(), "Layout");
+        EXPECT_EQ(menu.descriptionTexts[0]->format, platform::text_format::kWordBreak);
+        EXPECT_EQ(menu.descriptionTexts[0]->color, PackArgb(185, 178, 255, 240));
+        EXPECT_EQ(fake::Graphics().Font(menu.title->font)->description.weight, 500u) << "title font 6";
+        EXPECT_EQ(fake::Graphics().Texture(menu.background->ownTexture)->argb, PackArgb(0, 0, 0, 105));
+        EXPECT_EQ(fake::Graphics().Texture(menu.highlightBars[0]->ownTexture)->argb, PackArgb(178, 42, 43, 255));
+    }
+}
+
+TEST_F(MenuLayoutTest, ColumnDividerGrowsWithLongMenus)
+{
+    // (3.3 + 0.25) x rows percent of 1080
+    const struct {
+        size_t items;
+        int32_t height;
+    } cases[] = {{4, 383}, {9, 383}, {10, 460}, {12, 536}};
+    for (const auto& c : cases) {
+        const Menu& menu = Build(1080, c.items);
+        EXPECT_EQ(menu.columnDivider->rect.bottom - menu.columnDivider->rect.top, c.height) << c.items << " items";
+    }
+}
+
+TEST_F(MenuLayoutTest, LogoOnlyWithALogoTexture)
+{
+    EXPECT_EQ(Build(1080, 1).logo, nullptr);
+    const Menu& withLogo = Build(1080, 1, test::kOverlayTexture);
+    ASSERT_NE(withLogo.logo, nullptr);
+    EXPECT_EQ(Of(withLogo.logo->rect), RectTuple(79, 999, 79 + 64, 999 + 64));
+    EXPECT_EQ(withLogo.logo->texture, ActiveRenderer()->LoadTexture(test::kFakeDevice, test::kOverlayTexture));
+}
+
+TEST_F(MenuLayoutTest, RenderOrder)
+{
+    Menu& menu = Build(1080, 3, test::kOverlayTexture);
+    menu.style.showSeparator = 1;
+    menu.selected = 1;
+    MenuPanel* panel = menu.Panel();
+    ASSERT_NE(panel, nullptr);
+    panel->AddRow("Key", "Does this");
+    fake::Graphics().ClearDraws();
+
+    menu.Render();
+    const std::map<void*, std::string> quads = {
+        {menu.background->VertexBuffer(), "[background]"},  {menu.separator->VertexBuffer(), "[separator]"},
+        {menu.columnDivider->VertexBuffer(), "[divider]"},  {menu.logo->VertexBuffer(), "[logo]"},
+        {menu.highlightBars[0]->VertexBuffer(), "[bar 0]"}, {menu.highlightBars[1]->VertexBuffer(), "[bar 1]"},
+    };
+    std::vector<std::string> drawn;
+    for (const fake::DrawCall& d : fake::Graphics().draws)
+        drawn.push_back(d.kind == fake::DrawKind::Text ? d.text : quads.at(d.quad));
+    // Action items have empty value texts, which draw nothing.
+    const std::vector<std::string> expected = {
+        "[background]", "Layout", "[separator]", "[divider]", "[logo]", "Item 0", "[bar 1]",
+        "About item 1", "Item 1", "Item 2", "Key", "Does this",
+    };
+    EXPECT_EQ(drawn, expected);
+
+    fake::Graphics().ClearDraws();
+    menu.showTitle = false;
+    menu.style.showDivider = 0;
+    menu.showPanel = false;
+    menu.Render();
+    EXPECT_EQ(fake::Graphics().FindText("Layout"), nullptr);
+    EXPECT_EQ(fake::Graphics().FindText("Key"), nullptr);
+    for (const fake::DrawCall* quad : fake::Graphics().QuadDraws()) EXPECT_NE(quad->quad, menu.columnDivider->VertexBuffer());
+}
+
+TEST_F(MenuLayoutTest, PanelRowsStackUnderTheTitleRow)
+{
+    Menu& menu = Build(1000, 2);
+    MenuPanel& panel = *menu.Panel();
+    panel.SetTitle("Keys");
+    panel.AddRow("F1", "Help");
+    panel.AddRow("F2", "More help");
+    // offset below two rows: 5.4 + 2 x 3.55 = 12.5; rows of 2.65 from there, at H 1000
+    EXPECT_EQ(Of(panel.Title()->rect), RectTuple(83, 325, 83 + 416, 325 + 26));
+    EXPECT_EQ(Of(panel.Key(0)->rect), RectTuple(83, 351, 83 + 180, 351 + 26));
+    EXPECT_EQ(Of(panel.Value(0)->rect), RectTuple(278, 351, 278 + 221, 351 + 26));
+    EXPECT_EQ(Of(panel.Key(1)->rect), RectTuple(83, 378, 83 + 180, 378 + 26));
+    EXPECT_EQ(panel.Key(1)->format, platform::text_format::kTopLeft);
+    EXPECT_EQ(panel.Key(1)->color, PackArgb(255, 255, 255, 220));
+    EXPECT_EQ(panel.Title()->color, PackArgb(185, 178, 255, 240));
+    EXPECT_EQ(panel.Rows(), 2.0f);
+}
+
+}  // namespace
+}  // namespace orvo
