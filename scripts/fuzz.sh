@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(settings hotkeys texts presets)
+[ ${#readers[@]} -gt 0 ] || readers=(settings hotkeys texts presets car_list car_file)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
