@@ -114,9 +114,12 @@ int KeyNameText(int32_t keyLParam, char* out, int capacity)
 bool PollGamepad(uint32_t index, PadReading& out)
 {
     fake::FakeInput& in = fake::Input();
-    in.padPolls.push_back(index);
+    ++in.padPollCount;
+    if (in.recordPadPolls) in.padPolls.push_back(index);
     out = in.padConnected ? in.pad : PadReading{};
     return in.padConnected;
 }
+
+void GamepadDevicesChanged() { ++fake::Input().deviceChangeReports; }
 
 }  // namespace orvo::platform

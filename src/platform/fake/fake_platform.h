@@ -98,6 +98,10 @@ struct FakeInput {
     bool padConnected = false;
     platform::PadReading pad;
     std::vector<uint32_t> padPolls;
+    // Off: polls are only counted (recording allocates).
+    bool recordPadPolls = true;
+    size_t padPollCount = 0;
+    int deviceChangeReports = 0;
 };
 
 FakeInput& Input();
