@@ -58,7 +58,6 @@ protected:
         }, "Fails every time"));
         menu.AddItem(CreateActionItem("Other", {}, ""));
         menu.Layout();
-        core.overlay.menus.SwitchToMenu("Faulty");
 
         host.WriteGameMode(13);
         core.OnGameModeStored();
@@ -66,6 +65,8 @@ protected:
         core.OnGameModeStored();
         core.StepCamera(+1);
         core.overlay.ShowMenus(true);
+        // After the camera switch, which brings up that camera's own menu.
+        core.overlay.menus.SwitchToMenu("Faulty");
     }
     void TearDown() override
     {
