@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(settings hotkeys texts presets)
+[ ${#readers[@]} -gt 0 ] || readers=(settings hotkeys texts presets car_list car_file)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
@@ -28,7 +28,7 @@ for reader in "${readers[@]}"; do
   for seeds in tests/fuzz/corpus/$reader $build/tests/fuzz/seeds/$reader tests/fuzz/regressions/$reader; do
     [ -d "$seeds" ] && inputs+=("$seeds")
   done
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=32768
            -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f tests/fuzz/dict/$reader.dict ] && options+=(-dict=tests/fuzz/dict/$reader.dict)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both targets and runs every test: native, native under
-# AddressSanitizer and UBSan, and the Windows build under Wine.
+# AddressSanitizer and UBSan, the Windows build under Wine, then each file reader's fuzz target
+# for a minute (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,5 @@ status=0
 ctest --preset native || status=1
 ctest --preset native-sanitize || status=1
 ctest --preset win32 || status=1
+bash scripts/fuzz.sh 60 || status=1
 exit $status

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <toml++/toml.h>
 
 #include "camera/camera_preset_set.h"
+#include "camera/car_data.h"
 #include "input/hotkey_text.h"
 #include "input/input_state.h"
 #include "input/orvo_hotkeys.h"
@@ -139,6 +141,28 @@ std::string CheckPresetReader(std::string_view bytes)
     return {};
 }
 
+std::string CheckCarListReader(std::string_view bytes)
+{
+    for (int32_t car : {0, 1, 3, 10, 99, -1, std::numeric_limits<int32_t>::max()}) {
+        const std::string entry = CarFileInList(bytes, car);
+        if (!entry.empty() && CarFilePath("C:\\Game", entry).empty()) return "a named car file has no path";
+    }
+    return {};
+}
+
+std::string CheckCarFileReader(std::string_view bytes)
+{
+    const CarRecord record = CarRecordFromText(bytes);
+    const Vec3 offsets[] = {record.offsetA, record.offsetB};
+    for (const Vec3& v : offsets)
+        for (float c : {v.x, v.y, v.z})
+            if (!std::isfinite(c) || std::fabs(c) > 100.0f) return "a camera point far off the car";
+    for (float degrees : {record.firstFieldOfView, record.secondFieldOfView})
+        if (!(degrees > 0.0f && degrees < 180.0f)) return "a field of view no camera can take";
+    if (record.constant != 5) return "the record's constant word changed";
+    return {};
+}
+
 ReaderCheck CheckOf(std::string_view reader)
 {
     struct Entry {
@@ -150,6 +174,8 @@ ReaderCheck CheckOf(std::string_view reader)
         {"hotkeys", CheckHotkeyReader},
         {"texts", CheckTextCatalogueReader},
         {"presets", CheckPresetReader},
+        {"car_list", CheckCarListReader},
+        {"car_file", CheckCarFileReader},
     };
     for (const Entry& entry : kReaders)
         if (reader == entry.name) return entry.check;

@@ -15,6 +15,8 @@ void PrepareReaders();
 [[nodiscard]] std::string CheckHotkeyReader(std::string_view bytes);
 [[nodiscard]] std::string CheckTextCatalogueReader(std::string_view bytes);
 [[nodiscard]] std::string CheckPresetReader(std::string_view bytes);
+[[nodiscard]] std::string CheckCarListReader(std::string_view bytes);
+[[nodiscard]] std::string CheckCarFileReader(std::string_view bytes);
 
 // The check of a reader by its folder name under tests/fuzz/corpus and tests/fuzz/regressions.
 using ReaderCheck = std::string (*)(std::string_view);

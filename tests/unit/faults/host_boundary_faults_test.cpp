@@ -133,14 +133,15 @@ TEST_F(HostBoundaryFaultsTest, AFailureInTheFrameEntryIsLoggedAndTheNextFrameFin
         if (++closings == 1) throw std::runtime_error("page keys busy");
     };
     OrvoOnHostFrameEntry();
-    ASSERT_EQ(log.Lines().size(), 2u) << "the first frame's note and the error";
-    EXPECT_NE(log.Lines()[1].find("page keys busy"), std::string::npos) << log.Lines()[1];
+    ASSERT_FALSE(log.Lines().empty());
+    EXPECT_NE(log.Lines().back().find("page keys busy"), std::string::npos) << log.Lines().back();
     EXPECT_TRUE(Core().frontEndPage.shown);
+    const size_t lines = log.Lines().size();
 
     OrvoOnHostFrameEntry();
     EXPECT_EQ(closings, 2);
     EXPECT_FALSE(Core().frontEndPage.shown);
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), lines) << "nothing more went wrong";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every input kept for the fuzz targets (their seeds, and each input that once broke a reader)
-// goes through the same reader checks in the ordinary test run.
+// Every input kept for the fuzz targets (their seeds, each input that once broke a reader, and
+// the shipped texts) goes through the same reader checks in the ordinary test run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,6 +33,9 @@ TEST(StoredFuzzInputs, EveryReaderTakesEveryStoredInput)
         }
     }
     EXPECT_GT(inputs, 0);
+#ifdef ORVO_SHIPPED_TEXTS
+    EXPECT_EQ(fuzz::CheckTextCatalogueReader(test::ReadText(ORVO_SHIPPED_TEXTS)), "") << "the shipped texts";
+#endif
     SetTextExpander({});
     LoadTextCatalogueText("");
 }
