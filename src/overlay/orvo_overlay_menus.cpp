@@ -54,7 +54,9 @@ MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
     s.colorDisabled = s.colorEnabled;
     const float pitch = s.lineHeight + s.rowSpacing;
     s.dividerRows = static_cast<float>(rows);
-    s.backgroundBottom = top + s.firstRowY + pitch * static_cast<float>(rows) + 1.0f;
+    // Long menus draw their divider two rows past the last: the background covers it.
+    const float dividerEnd = top + s.titleY + pitch * (rows < 10 ? static_cast<float>(rows) : static_cast<float>(rows + 2));
+    s.backgroundBottom = std::max(top + s.firstRowY + pitch * static_cast<float>(rows) + 1.0f, dividerEnd);
     s.descriptionY = s.backgroundBottom;
     return s;
 }
@@ -226,6 +228,7 @@ void OrvoOverlayMenus::CreateReadouts()
     for (size_t i = 0; i < kLiveDataValues; ++i)
         liveMenu.AddItem(CreateValueItemR(live[i].label, &liveValues_[i], live[i].format));
     liveMenu.Layout();
+    liveMenu.locked = true;  // values to read, nothing to choose
     liveData_.SwitchToMenu(liveMenu.name);
 
     const Row framing[kFramingValues] = {
@@ -236,6 +239,7 @@ void OrvoOverlayMenus::CreateReadouts()
     for (size_t i = 0; i < kFramingValues; ++i)
         framingMenu.AddItem(CreateValueItemR(framing[i].label, &framingValues_[i], framing[i].format));
     framingMenu.Layout();
+    framingMenu.locked = true;
     framing_.SwitchToMenu(framingMenu.name);
     // Drawn by its timer, not by its visible flag.
     framing_.SetVisible(true);
