@@ -68,7 +68,10 @@ OrvoOverlayMenus::OrvoOverlayMenus(MenuSystem& menus, MenuLinks links, int32_t m
 {
     const char* suffix = ORVO_TEXT(" - Options");
     const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
-    for (size_t i = 0; i < count; ++i) menuOfCamera_[links_.cameraIds[i]] = links_.cameraNames[i] + suffix;
+    for (size_t i = 0; i < count; ++i) {
+        menuOfCamera_[links_.cameraIds[i]] = links_.cameraNames[i] + suffix;
+        cameraTitles_[links_.cameraNames[i] + suffix] = links_.cameraNames[i];
+    }
     CreateMainMenu();
     CreateReadouts();
 }
@@ -196,6 +199,10 @@ void OrvoOverlayMenus::CreateMainMenu()
         if (rowsEnd + kDescriptionGap > s.descriptionY) s.descriptionY = rowsEnd + kDescriptionGap;
         AddHintPanel(*menu);
         menu->Layout();
+        // A camera menu's title is the camera's own name: with the suffix the longer names
+        // would run across the column divider, which starts on the title's line.
+        const auto title = cameraTitles_.find(name);
+        if (title != cameraTitles_.end() && menu->title) menu->title->SetText(title->second);
     }
 }
 
