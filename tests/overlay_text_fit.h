@@ -78,8 +78,11 @@ private:
     void CheckMenu(const Menu& menu)
     {
         const MenuStyle& s = menu.style;
-        if (menu.title) CheckLine(menu.name + " title", menu.title->font, menu.name, menu.title->rect.right - menu.title->rect.left);
         const int32_t divider = menu.columnDivider ? menu.columnDivider->rect.left : 0;
+        // The divider starts on the title's line: a title may not run across it.
+        if (menu.title)
+            CheckLine(menu.name + " title", menu.title->font, menu.title->Text(),
+                      (s.showDivider ? divider - PercentToPixels(kGap) : menu.title->rect.right) - menu.title->rect.left);
         const int32_t edge = PercentToPixels(s.left + s.width - s.padRight / 2);
         int32_t descriptionLimit = PercentToPixels(s.backgroundBottom - kGap);
         if (menu.panel && menu.panel->Rows() > 0 && menu.panel->Key(0))

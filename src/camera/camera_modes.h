@@ -97,6 +97,7 @@ private:
     void Compose(CameraView& view) const;
     Vec3 localPosition_;
     Rotation localRotation_;
+    Vec3 pinnedAngles_;  // the view's own angles when it was pinned
     bool hasPose_ = false;
 };
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "camera/camera_engine.h"
 #include "camera/camera_math.h"
 #include "camera/camera_modes.h"
@@ -52,6 +54,7 @@ void CarRelativeMode::StorePose(const CameraView& view)
     const HostView& car = engine_.hostView;
     localPosition_ = WorldToLocal(car.carRotation, car.carPosition, view.position);
     localRotation_ = RotationToLocal(car.carRotation, view.rotation);
+    pinnedAngles_ = AnglesFromRotation(view.rotation);
     hasPose_ = true;
 }
 
@@ -61,6 +64,17 @@ void CarRelativeMode::Compose(CameraView& view) const
     view.position = LocalToWorld(car.carRotation, car.carPosition, localPosition_);
     view.rotation = RotationToWorld(car.carRotation, localRotation_);
     view.angles = AnglesFromRotation(view.rotation);
+    // Words 94 to 96: how much tilt, roll and heading hold where they were when pinned
+    // instead of turning with the car (0 turns with the car, 1 holds).
+    const CameraParams& p = *liveParams;
+    const float holdTilt = std::clamp(p.F(param::kMenu94), 0.0f, 1.0f);
+    const float holdRoll = std::clamp(p.F(param::kMenu94 + 1), 0.0f, 1.0f);
+    const float holdHeading = std::clamp(p.F(param::kMenu94 + 2), 0.0f, 1.0f);
+    if (holdTilt > 0.0f || holdRoll > 0.0f || holdHeading > 0.0f) {
+        view.angles = {LerpAngle(view.angles.x, pinnedAngles_.x, holdHeading), Lerp(view.angles.y, pinnedAngles_.y, holdTilt),
+                       LerpAngle(view.angles.z, pinnedAngles_.z, holdRoll)};
+        view.rotation = RotationFromAngles(view.angles);
+    }
 }
 
 }  // namespace orvo

@@ -36,6 +36,7 @@ void OrvoCore::FrameUpdate()
 {
     if (!active) return;
     const int32_t mode = CurrentGameMode();
+    badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
         if (mode == kModeDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {

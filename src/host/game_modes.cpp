@@ -7,6 +7,9 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
+#include "input/command_ids.h"
+#include "input/hotkey_list.h"
+#include "input/hotkey_text.h"
 #include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
@@ -76,7 +79,7 @@ void OrvoCore::ShowRunStartHint()
 {
     if (runHintShown) return;
     std::string text = ORVO_TEXT("Press [");
-    text += ORVO_TEXT("Camera");
+    text += HotkeyText(HotkeyList::Instance(), command::kNextCamera);
     text += ORVO_TEXT("] to switch on the Orvo camera tools.");
     ShowNotification(std::move(text), kRunHintSeconds);
     runHintShown = true;
@@ -137,6 +140,7 @@ void OrvoCore::PrepareForRun()
     hooks.keptCopiedThisRun = false;
     ConnectInputToHostWindow();
     RestoreCompanionCodeOnce();
+    tutorial.SetActive(false);
 }
 
 }  // namespace orvo

@@ -130,7 +130,7 @@ void OrvoCore::BuildOverlayParts()
     const PluginPaths* paths = Paths();
     pageLinks.overlayTexture = paths ? paths->overlayTexture : std::string{};
 
-    overlay.BuildParts(std::move(links), std::move(pageLinks), &camera.frameState, settings.menuOpacity);
+    overlay.BuildParts(std::move(links), std::move(pageLinks), &badgeState, settings.menuOpacity);
 }
 
 void OrvoCore::StartTutorial()
@@ -143,7 +143,8 @@ void OrvoCore::StartTutorial()
     links.tutorialDone = &LiveSettings().tutorialDone;
     links.gameMode = [] { return CurrentGameMode(); };
     links.cameraSystemOn = [this] { return cameraSystemOn; };
-    links.toggleCameraSystem = [this] { ToggleCameraSystem(false); };
+    // As the host would ask: the companion renderer's trackside case must not keep it on.
+    links.toggleCameraSystem = [this] { ToggleCameraSystem(true); };
     links.setHotkeyContext = [](int32_t context) {
         InputState::Instance().dispatcher.context = static_cast<InputContext>(context);
     };
@@ -221,9 +222,10 @@ void OrvoCore::ReadLiveData(std::array<float, kLiveDataValues>& out) const
     out[0] = v.position.x;
     out[1] = v.position.y;
     out[2] = v.position.z;
-    out[3] = v.angles.x * kRadiansToDegrees;
-    out[4] = -v.angles.y * kRadiansToDegrees;  // a positive pitch looks down
-    out[5] = v.angles.z * kRadiansToDegrees;
+    // + 0.0f turns a negative zero into a plain one for the display.
+    out[3] = v.angles.x * kRadiansToDegrees + 0.0f;
+    out[4] = -v.angles.y * kRadiansToDegrees + 0.0f;  // a positive pitch looks down
+    out[5] = v.angles.z * kRadiansToDegrees + 0.0f;
     out[6] = v.fieldOfView;
     out[7] = v.zoom;
     out[8] = Distance(v.position, car.anchor);

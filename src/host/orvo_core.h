@@ -135,6 +135,9 @@ public:
     CameraView& cameraView = camera.view;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
     OrvoTutorial tutorial;
+    // What the camera state badge shows: the camera's frame state, with the free camera counted
+    // as flown by hand (the badge knows three states).
+    int32_t badgeState = 0;
     CameraPresetSet presets;
 
     HotkeyActions hotkeyActions;

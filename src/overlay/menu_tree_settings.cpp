@@ -36,7 +36,7 @@ void OrvoOverlayMenus::BuildLensAndZoom()
                      IntWord(param::kZoomFollowsDistance), ORVO_TEXT("zoomWithDistance")));
     m.AddItem(Choice(ORVO_TEXT("Lens mode"),
                      {ORVO_TEXT("By camera"), ORVO_TEXT("Auto zoom"), ORVO_TEXT("Zoom steps"),
-                      ORVO_TEXT("Smooth zoom")},
+                      ORVO_TEXT("Soft zoom")},
                      IntWord(param::kFovMode), ORVO_TEXT("lensMode")));
     m.AddItem(Value(ORVO_TEXT("Subject size"), Word(param::kSubjectSize), 0.5f, 0.5f, 25.0f, ORVO_TEXT("%.1f m"),
                     ORVO_TEXT("subjectSize")));

@@ -54,7 +54,9 @@ MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
     s.colorDisabled = s.colorEnabled;
     const float pitch = s.lineHeight + s.rowSpacing;
     s.dividerRows = static_cast<float>(rows);
-    s.backgroundBottom = top + s.firstRowY + pitch * static_cast<float>(rows) + 1.0f;
+    // Long menus draw their divider two rows past the last: the background covers it.
+    const float dividerEnd = top + s.titleY + pitch * (rows < 10 ? static_cast<float>(rows) : static_cast<float>(rows + 2));
+    s.backgroundBottom = std::max(top + s.firstRowY + pitch * static_cast<float>(rows) + 1.0f, dividerEnd);
     s.descriptionY = s.backgroundBottom;
     return s;
 }
@@ -66,7 +68,10 @@ OrvoOverlayMenus::OrvoOverlayMenus(MenuSystem& menus, MenuLinks links, int32_t m
 {
     const char* suffix = ORVO_TEXT(" - Options");
     const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
-    for (size_t i = 0; i < count; ++i) menuOfCamera_[links_.cameraIds[i]] = links_.cameraNames[i] + suffix;
+    for (size_t i = 0; i < count; ++i) {
+        menuOfCamera_[links_.cameraIds[i]] = links_.cameraNames[i] + suffix;
+        cameraTitles_[links_.cameraNames[i] + suffix] = links_.cameraNames[i];
+    }
     CreateMainMenu();
     CreateReadouts();
 }
@@ -194,6 +199,10 @@ void OrvoOverlayMenus::CreateMainMenu()
         if (rowsEnd + kDescriptionGap > s.descriptionY) s.descriptionY = rowsEnd + kDescriptionGap;
         AddHintPanel(*menu);
         menu->Layout();
+        // A camera menu's title is the camera's own name: with the suffix the longer names
+        // would run across the column divider, which starts on the title's line.
+        const auto title = cameraTitles_.find(name);
+        if (title != cameraTitles_.end() && menu->title) menu->title->SetText(title->second);
     }
 }
 
@@ -226,6 +235,7 @@ void OrvoOverlayMenus::CreateReadouts()
     for (size_t i = 0; i < kLiveDataValues; ++i)
         liveMenu.AddItem(CreateValueItemR(live[i].label, &liveValues_[i], live[i].format));
     liveMenu.Layout();
+    liveMenu.locked = true;  // values to read, nothing to choose
     liveData_.SwitchToMenu(liveMenu.name);
 
     const Row framing[kFramingValues] = {
@@ -236,6 +246,7 @@ void OrvoOverlayMenus::CreateReadouts()
     for (size_t i = 0; i < kFramingValues; ++i)
         framingMenu.AddItem(CreateValueItemR(framing[i].label, &framingValues_[i], framing[i].format));
     framingMenu.Layout();
+    framingMenu.locked = true;
     framing_.SwitchToMenu(framingMenu.name);
     // Drawn by its timer, not by its visible flag.
     framing_.SetVisible(true);

@@ -4,6 +4,7 @@
 // values in menu systems of their own. The current menu follows the active camera.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,7 +93,7 @@ private:
 
     MenuSystem& menus_;
     CameraIdMap menuOfCamera_;
-    std::vector<std::unique_ptr<std::vector<std::string>>> owned_;
+    std::map<std::string, std::string> cameraTitles_;  // camera menu name -> the title it shows
     MenuLinks links_;
     MenuStyle style_;
     MenuSystem liveData_;

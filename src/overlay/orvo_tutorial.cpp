@@ -196,8 +196,9 @@ void OrvoTutorial::NextStep()
     if (step >= kSteps) {
         if (links_.tutorialDone) *links_.tutorialDone = 1;
         Call(links_.saveSettings);
-        Call(links_.startCameras);
+        // Menus first: the cameras then come on without a switch notice over the open menu.
         Call(links_.showOverlayMenus);
+        Call(links_.startCameras);
         step = 0;
         SetActive(false);
         return;

@@ -170,5 +170,21 @@ TEST_F(MenuTreeTest, TheStateBadgeShowsTheCurrentStatesSquareNameAndColour)
     EXPECT_TRUE(fake::Graphics().draws.empty());
 }
 
+TEST_F(MenuTreeTest, TheBadgeCountsTheFreeCameraAsFlownByHandAndHidesItWithTheMenus)
+{
+    StartRun();
+    StateIndicator& badge = *core.overlay.stateIndicator;
+    core.OnHostFrame();
+    EXPECT_TRUE(badge.visible) << "the attached camera with the menus closed";
+    core.hotkeyActions.toggleFreeCamera();
+    core.OnHostFrame();
+    EXPECT_FALSE(badge.visible) << "the free camera with the menus closed";
+    core.overlay.ShowMenus(true);
+    core.OnHostFrame();
+    ASSERT_TRUE(badge.visible);
+    EXPECT_TRUE(badge.rects[1]->visible);
+    EXPECT_EQ(badge.caption->Text(), CameraStateIndicatorStates()[1].name);
+}
+
 }  // namespace
 }  // namespace orvo

@@ -133,7 +133,7 @@ TEST_F(TutorialStepsTest, EachStepBringsUpWhatItTalksAboutAndTheLastEndsTheTour)
     tour.NextStep();
     EXPECT_FALSE(tour.Active());
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"save, done=1", "start cameras", "show menus", "context 0"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"save, done=1", "show menus", "start cameras", "context 0"}));
     EXPECT_EQ(tour.step, 0);
     EXPECT_FALSE(tour.Start()) << "done: it does not start again";
 }
