@@ -8,7 +8,7 @@ packages=(
   libtomlplusplus-dev libsimpleini-dev libflatbuffers-dev flatbuffers-compiler
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   wine wine32:i386 xvfb xauth x11-utils libgl1-mesa-dri:i386 libgl1:i386 libglx-mesa0:i386
-  imagemagick sox clang libclang-rt-14-dev valgrind
+  imagemagick fonts-dejavu-core sox clang libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -20,11 +20,31 @@ constexpr const char* kWindowClass = "OrvoReplacementHost";
 
 IDirect3DDevice9* AsDevice(void* device) { return static_cast<IDirect3DDevice9*>(device); }
 
+RawMouseRecord rawMouse;
+
+// The game's own window procedure: it lets the scripted run see which raw packet came last.
+LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INPUT) {
+        RAWINPUT input;
+        UINT size = sizeof input;
+        if (GetRawInputData(reinterpret_cast<HRAWINPUT>(lParam), RID_INPUT, &input, &size, sizeof(RAWINPUTHEADER)) !=
+                static_cast<UINT>(-1) &&
+            input.header.dwType == RIM_TYPEMOUSE) {
+            ++rawMouse.packets;
+            rawMouse.lastX = input.data.mouse.lLastX;
+            rawMouse.lastY = input.data.mouse.lLastY;
+            rawMouse.buttonFlags = input.data.mouse.usButtonFlags;
+        }
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
 bool RegisterWindowClass()
 {
     static const bool registered = [] {
         WNDCLASSA c{};
-        c.lpfnWndProc = DefWindowProcA;
+        c.lpfnWndProc = HostWindowProcedure;
         c.hInstance = GetModuleHandleA(nullptr);
         c.lpszClassName = kWindowClass;
         c.hCursor = LoadCursor(nullptr, IDC_ARROW);
@@ -90,21 +110,24 @@ D3DWindow::~D3DWindow()
     if (window_) DestroyWindow(static_cast<HWND>(window_));
 }
 
+const RawMouseRecord& D3DWindow::LastRawMouse() { return rawMouse; }
+
 void D3DWindow::PlantInto(SimHost& host) const
 {
     host.SetDevice(static_cast<uint32_t>(reinterpret_cast<uintptr_t>(device_)));
 }
 
-bool D3DWindow::Frame(const std::function<void()>& hostCode)
+bool D3DWindow::Frame(const std::function<void()>& hostCode, const std::function<void()>& scene, bool present)
 {
     if (!device_) return false;
     IDirect3DDevice9* d = AsDevice(device_);
     d->Clear(0, nullptr, D3DCLEAR_TARGET, kSceneColor, 1.0f, 0);
     if (FAILED(d->BeginScene())) return false;
+    if (scene) scene();
     SetHostOverlayStates(d);
     if (hostCode) hostCode();
     d->EndScene();
-    d->Present(nullptr, nullptr, nullptr, nullptr);
+    if (present) d->Present(nullptr, nullptr, nullptr, nullptr);
     return true;
 }
 
@@ -149,10 +172,15 @@ bool D3DWindow::ReadPicture(const std::string& path, int32_t& width, int32_t& he
 #else
 
 // No Direct3D natively: the window never comes up and every operation reports failure.
+const RawMouseRecord& D3DWindow::LastRawMouse()
+{
+    static const RawMouseRecord none;
+    return none;
+}
 D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height) {}
 D3DWindow::~D3DWindow() = default;
 void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }
-bool D3DWindow::Frame(const std::function<void()>&) { return false; }
+bool D3DWindow::Frame(const std::function<void()>&, const std::function<void()>&, bool) { return false; }
 bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
 bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
 

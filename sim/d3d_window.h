@@ -1,8 +1,8 @@
 #pragma once
 // The replacement host's picture: a real window with a Direct3D 9 device (Windows build only;
-// elsewhere Ok() is false). A host frame clears the game picture, begins the scene, sets the
-// render states the game leaves for its overlay, runs the host's per-frame code, ends the
-// scene and presents. The back buffer can be saved as PNG and pictures read back as pixels.
+// elsewhere Ok() is false). A host frame clears the game picture, begins the scene, draws the
+// game's picture, sets the render states the game leaves for its overlay, runs the host's
+// per-frame code, ends the scene and presents. The back buffer can be saved as PNG and pictures read back as pixels.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +11,13 @@
 namespace orvo::sim {
 
 class SimHost;
+
+// The raw mouse packets the game's window received: how many, and the last one.
+struct RawMouseRecord {
+    uint32_t packets = 0;
+    int32_t lastX = 0, lastY = 0;
+    uint16_t buttonFlags = 0;
+};
 
 class D3DWindow {
 public:
@@ -26,10 +33,17 @@ public:
     [[nodiscard]] int32_t Width() const { return width_; }
     [[nodiscard]] int32_t Height() const { return height_; }
 
+    // WM_INPUT messages the window's own procedure has received, over all windows.
+    [[nodiscard]] static uint32_t RawInputMessages();
+
+    // What the window's own procedure saw of raw mouse input (all windows of the class).
+    [[nodiscard]] static const RawMouseRecord& LastRawMouse();
+
     // Puts the device at the end of the host's renderer chain, where the plug-in finds it.
     void PlantInto(SimHost& host) const;
-    // One host frame around hostCode; false when the device refused the scene.
-    bool Frame(const std::function<void()>& hostCode);
+    // One host frame around hostCode, the game's own picture (scene) drawn first; false when
+    // the device refused the scene. A frame nobody watches can skip presenting.
+    bool Frame(const std::function<void()>& hostCode, const std::function<void()>& scene = {}, bool present = true);
     bool SaveBackBuffer(const std::string& pngPath) const;
     // Reads a picture file into rows of 0xAARRGGBB pixels.
     bool ReadPicture(const std::string& path, int32_t& width, int32_t& height, std::vector<uint32_t>& pixels) const;

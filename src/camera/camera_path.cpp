@@ -1,4 +1,5 @@
 #include "camera/camera_path.h"
+#include "camera/path_smoothing.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -102,6 +103,7 @@ void CameraPath::Resample(float step)
         }
         resampled.push_back(p);
     }
+    SmoothPathPoints(resampled, {smoothing[0], smoothing[1], smoothing[2]});
     // The banking input is the yaw rate across each grid point.
     for (size_t k = 0; k < resampled.size() && resampled.size() > 1; ++k) {
         const size_t lo = k == 0 ? 0 : k - 1, hi = k + 1 == resampled.size() ? k : k + 1;

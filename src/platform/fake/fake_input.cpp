@@ -1,5 +1,6 @@
 // The fake keyboard, mouse, pad and window procedure.
 #include <cstring>
+#include <new>
 
 #include "platform/cursor.h"
 #include "platform/fake/fake_platform.h"
@@ -60,6 +61,7 @@ bool RegisterRawMouse(void* window)
 
 bool ReadRawInput(intptr_t lParam, RawInputPacket& out)
 {
+    if (fake::Input().rawReadRaises) throw std::bad_alloc();
     const auto& packets = fake::Input().rawPackets;
     const auto found = packets.find(lParam);
     if (found == packets.end()) return false;

@@ -1,0 +1,138 @@
+#include "demo_input.h"
+
+#include "d3d_window.h"
+
+#include <windows.h>
+#include <xinput.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvo::sim {
+namespace {
+
+constexpr DWORD kRawInputWaitMs = 200;
+
+LPARAM KeyLParam(uint32_t keyCode, bool up)
+{
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(keyCode, MAPVK_VK_TO_VSC)) << 16;
+    return up ? static_cast<LPARAM>(scan | 1 | 0xC0000000u) : scan | 1;
+}
+
+void Send(INPUT& input)
+{
+    input.type = INPUT_MOUSE;
+    SendInput(1, &input, sizeof input);
+}
+
+}  // namespace
+
+DemoInput::DemoInput(void* window) : window_(window)
+{
+    // Motion counts as sent: no pointer acceleration.
+    int noAcceleration[3] = {0, 0, 0};
+    SystemParametersInfoA(SPI_SETMOUSE, 0, noAcceleration, 0);
+    if (HMODULE xinput = GetModuleHandleA("xinput1_3.dll"))
+        setPad_ = reinterpret_cast<void (*)(const void*)>(reinterpret_cast<void*>(GetProcAddress(xinput, "OrvoSimSetPad")));
+    if (setPad_) SetPad(PadInput{});
+}
+
+void DemoInput::KeyDown(uint32_t keyCode)
+{
+    SendMessageA(static_cast<HWND>(window_), WM_KEYDOWN, keyCode, KeyLParam(keyCode, false));
+}
+
+void DemoInput::KeyUp(uint32_t keyCode)
+{
+    SendMessageA(static_cast<HWND>(window_), WM_KEYUP, keyCode, KeyLParam(keyCode, true));
+}
+
+void DemoInput::ChordDown(const KeyChord& chord)
+{
+    if (chord.shift) KeyDown(VK_SHIFT);
+    if (chord.ctrl) KeyDown(VK_CONTROL);
+    if (chord.alt) KeyDown(VK_MENU);
+    KeyDown(chord.keyCode);
+}
+
+void DemoInput::ChordUp(const KeyChord& chord)
+{
+    KeyUp(chord.keyCode);
+    if (chord.alt) KeyUp(VK_MENU);
+    if (chord.ctrl) KeyUp(VK_CONTROL);
+    if (chord.shift) KeyUp(VK_SHIFT);
+}
+
+void DemoInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release)
+{
+    INPUT input{};
+    input.mi.dx = dx;
+    input.mi.dy = dy;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    uint16_t buttons = 0;
+    if (press == MouseButton::Right) input.mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN, buttons |= RI_MOUSE_RIGHT_BUTTON_DOWN;
+    if (press == MouseButton::Left) input.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN, buttons |= RI_MOUSE_LEFT_BUTTON_DOWN;
+    if (release == MouseButton::Right) input.mi.dwFlags |= MOUSEEVENTF_RIGHTUP, buttons |= RI_MOUSE_RIGHT_BUTTON_UP;
+    if (release == MouseButton::Left) input.mi.dwFlags |= MOUSEEVENTF_LEFTUP, buttons |= RI_MOUSE_LEFT_BUTTON_UP;
+    Deliver(input, dx, dy, buttons);
+}
+
+void DemoInput::MouseWheel(int32_t notches)
+{
+    INPUT input{};
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    Deliver(input, 0, 0, RI_MOUSE_WHEEL);
+}
+
+void DemoInput::SetPad(const PadInput& pad)
+{
+    if (!setPad_) return;
+    const auto stick = [](float v) { return static_cast<SHORT>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); };
+    const auto trigger = [](float v) { return static_cast<BYTE>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    XINPUT_GAMEPAD state{};
+    state.wButtons = pad.buttons;
+    state.bLeftTrigger = trigger(pad.leftTrigger);
+    state.bRightTrigger = trigger(pad.rightTrigger);
+    state.sThumbLX = stick(pad.leftX);
+    state.sThumbLY = stick(pad.leftY);
+    state.sThumbRX = stick(pad.rightX);
+    state.sThumbRY = stick(pad.rightY);
+    setPad_(&state);
+}
+
+void DemoInput::Pump()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// The plug-in keeps only the frame's last raw packet, and the system may follow a packet with
+// one of its own (a pointer warp while the cursor is hidden). So messages are let through one
+// at a time until the packet sent is the last one seen; what comes after waits for the next
+// frame, behind the next packet.
+void DemoInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons)
+{
+    Pump();
+    const uint32_t before = D3DWindow::LastRawMouse().packets;
+    Send(input);
+    const auto arrived = [&] {
+        const RawMouseRecord& last = D3DWindow::LastRawMouse();
+        return last.packets != before && last.lastX == dx && last.lastY == dy && (last.buttonFlags & buttons) == buttons;
+    };
+    const DWORD start = GetTickCount();
+    MSG message;
+    while (!arrived() && GetTickCount() - start < kRawInputWaitMs) {
+        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else {
+            Sleep(0);
+        }
+    }
+}
+
+}  // namespace orvo::sim

@@ -1,0 +1,41 @@
+#pragma once
+// How the scripted run reaches the plug-in the way a player does: key messages to the game's
+// window, mouse motion through the system's input queue (so it arrives as raw input), and
+// gamepad states through the host folder's XInput stand-in.
+#include <cstdint>
+
+#include "run_script.h"
+
+struct tagINPUT;
+
+namespace orvo::sim {
+
+class DemoInput {
+public:
+    explicit DemoInput(void* window);
+
+    void KeyDown(uint32_t keyCode);
+    void KeyUp(uint32_t keyCode);
+    void ChordDown(const KeyChord& chord);
+    void ChordUp(const KeyChord& chord);
+
+    // One raw mouse packet: motion, and a button going down or up with it.
+    void MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release);
+    void MouseWheel(int32_t notches);
+
+    // False when the stand-in is not the XInput the process loaded.
+    [[nodiscard]] bool PadAvailable() const { return setPad_ != nullptr; }
+    void SetPad(const PadInput& pad);
+
+    // Lets the window's messages through.
+    void Pump();
+
+private:
+    // Sends one mouse input and lets messages through until it is the last raw packet seen.
+    void Deliver(tagINPUT& input, int32_t dx, int32_t dy, uint16_t buttons);
+
+    void* window_;
+    void (*setPad_)(const void*) = nullptr;
+};
+
+}  // namespace orvo::sim
