@@ -99,10 +99,18 @@ void HotkeyFileLoad(benchmark::State& state)
     for (auto _ : state) LoadHotkeys(HotkeyList::Instance(), file);
 }
 
+// The replacement host's share of every frame above: the car moved, the clocks advanced.
+void HostStepOnly(benchmark::State& state)
+{
+    Session& session = Session::Get();
+    for (auto _ : state) session.HostStep();
+}
+
 }  // namespace
 
 void RegisterDataBenchmarks()
 {
+    benchmark::RegisterBenchmark("replacement host/car step (not ours)", &HostStepOnly);
     benchmark::RegisterBenchmark("scenes/rebuild 10000 records", &RebuildScenes)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("path/resample 12000 samples", &Resample)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("path/playback sample", &PlaybackSample);

@@ -5,6 +5,7 @@
 
 #include "allocation_counter.h"
 #include "frame_scenarios.h"
+#include "platform/fake/fake_graphics.h"
 #include "session.h"
 
 namespace orvo::bench {
@@ -18,6 +19,7 @@ void RunScenario(benchmark::State& state, const FrameScenario* scenario)
     const sim::StageModel& stage = Session::Get().stage;
     const Vec3 positionBefore = stage.CameraPosition();
     const Vec3 forwardBefore = stage.CameraRotation().rows[1];
+    const size_t drawsBefore = fake::Graphics().drawCount;
     const test::AllocationProbe probe;
     for (auto _ : state) {
         if (scenario->host) scenario->host();
@@ -25,6 +27,8 @@ void RunScenario(benchmark::State& state, const FrameScenario* scenario)
     }
     const size_t allocations = probe.Allocations();
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["draws"] = benchmark::Counter(static_cast<double>(fake::Graphics().drawCount - drawsBefore),
+                                                 benchmark::Counter::kAvgIterations);
     // A rig that stopped driving the camera would time nothing worth knowing.
     if (scenario->movesCamera && Same(stage.CameraPosition(), positionBefore) &&
         Same(stage.CameraRotation().rows[1], forwardBefore))

@@ -13,7 +13,6 @@
 #include "host/orvo_core.h"
 #include "input/key_codes.h"
 #include "input/input_state.h"
-#include "overlay/menu_style.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
@@ -46,35 +45,6 @@ struct ScratchRoot {
         fs::remove_all(path, ignored);
     }
 };
-
-// Until the menu tree is built at start-up, a camera menu like the real ones: value, toggle and
-// choice rows over the live settings, with descriptions, and the table under it.
-void AddStandInMenu(OrvoCore& core)
-{
-    Settings& s = LiveSettings();
-    static int32_t scheme = 0;
-    Menu& menu = core.overlay.menus.CreateMenu("Chase camera", StandardMenuStyle(105));
-    menu.AddItem(CreateValueItem("Field of view", &s.globalFieldOfView, 0.5f, 10.0f, 145.0f, "%.1f",
-                                 "Wider or narrower view of the whole picture"));
-    menu.AddItem(CreateValueItem("Top speed", &s.freeCamMaxSpeed, 0.5f, 0.0f, 200.0f, "%.1f m/s",
-                                 "How fast the free camera flies with a key held"));
-    menu.AddItem(CreateValueItem("Minimum zoom", &s.zoomMin, 0.05f, 0.1f, 10.0f, "%.2f", "Lowest zoom the wheel reaches"));
-    menu.AddItem(CreateValueItem("Maximum zoom", &s.zoomMax, 0.05f, 0.1f, 10.0f, "%.2f", "Highest zoom the wheel reaches"));
-    menu.AddItem(CreateToggleItem("Invert mouse", &s.mouseInvertY, "Moving the mouse up looks down"));
-    menu.AddItem(CreateToggleItem("Path banking", &s.pathBanking, "The path camera leans into bends"));
-    menu.AddItem(CreateChoiceItem("Control scheme", {"Classic", "Mouse", "Gamepad"}, &scheme,
-                                  "Which keys fly the free camera"));
-    menu.AddItem(CreateValueItemR("Scene spacing", &s.sceneSpacing, "%.0f m"));
-    menu.AddItem(CreateActionItem("Back", [] {}, "Returns to the main menu"));
-    menu.Layout();
-    core.overlay.menus.SwitchToMenu("Chase camera");
-    if (MenuPanel* panel = menu.Panel()) {
-        panel->SetTitle("Keys");
-        panel->AddRow("Mouse", "Look around");
-        panel->AddRow("E D S F", "Fly");
-        panel->AddRow("Wheel", "Speed");
-    }
-}
 
 }  // namespace
 
@@ -134,7 +104,6 @@ Session::Session() : hostFolder(ScratchFolder("session"))
     uint32_t seed = 7;
     core.camera.scenes.seedSource = [seed]() mutable { return seed++; };
     StartRun();
-    if (!core.overlay.menus.Current()) AddStandInMenu(core);
     Run(kSettleSeconds);
 }
 
@@ -243,6 +212,10 @@ void Session::ShowOverlay()
     core.overlay.ShowMenus(true);
     core.ShowNotification(kLongNotification, 1e9f);
     core.overlay.compass.SetVisible(true);
+    if (OrvoPages* pages = core.overlay.pages.get()) {
+        if (const CameraMode* mode = core.camera.Current()) pages->ShowCameraPage(mode->id);
+        pages->SetVisible(true);
+    }
 }
 
 void Session::HideOverlay()
@@ -251,6 +224,7 @@ void Session::HideOverlay()
     core.overlay.ShowMenus(false);
     core.overlay.notification.Hide();
     core.overlay.compass.SetVisible(false);
+    if (core.overlay.pages) core.overlay.pages->SetVisible(false);
 }
 
 }  // namespace orvo::bench

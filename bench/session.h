@@ -49,8 +49,8 @@ public:
     // In a new run, the camera system on, the mode at `position` current (automatic unless it
     // is the free camera) and settled for a second. The path camera plays a take of one loop.
     void EnterMode(int position);
-    // The overlay menus of the current camera, a wrapped notification, the menus' table and the
-    // car compass.
+    // The current camera's menu, a wrapped notification, the car compass and the camera's help
+    // page.
     void ShowOverlay();
     void HideOverlay();
 

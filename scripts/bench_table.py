@@ -46,6 +46,7 @@ def load_timings(folder):
             "time": b["real_time"] * scale if manual else b["cpu_time"] * scale,
             "wall": b["real_time"] * scale,
             "allocs": b.get("allocs"),
+            "draws": b.get("draws"),
         }
     return rows
 
@@ -71,9 +72,9 @@ def main(folder):
     rows = load_timings(folder)
     instructions = load_tsv(folder / "instructions.tsv")
     for name, ns in load_tsv(folder / "pad.tsv").items():
-        rows[name + " (Wine)"] = {"time": ns, "wall": ns, "allocs": None}
+        rows[name + " (Wine)"] = {"time": ns, "wall": ns, "allocs": None, "draws": None}
 
-    header = ("figure", "median", "wall", "of 240 Hz frame", "allocs/frame", "instr/frame", "target", "")
+    header = ("figure", "median", "wall", "of 240 Hz frame", "allocs/frame", "instr/frame", "draws/frame", "target", "")
     table = [header]
     failed = []
     for name, row in rows.items():
@@ -88,7 +89,8 @@ def main(folder):
         if not met:
             failed.append(name)
         table.append((name, short(row["time"]), short(row["wall"]), share, allocs_text,
-                      "" if instr is None else f"{instr:.0f}", target, "" if met else "MISSED"))
+                      "" if instr is None else f"{instr:.0f}", "" if row["draws"] is None else f"{row['draws']:.0f}",
+                      target, "" if met else "MISSED"))
 
     widths = [max(len(r[i]) for r in table) for i in range(len(header))]
     for i, r in enumerate(table):

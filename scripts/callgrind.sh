@@ -16,7 +16,7 @@ work=$results/callgrind
 rm -rf "$work"
 mkdir -p "$work"
 valgrind --tool=callgrind --collect-atstart=no --toggle-collect=OrvoBenchCounted \
-  --dump-after=OrvoBenchScenarioDone --callgrind-out-file="$work/out" \
+  --dump-after=OrvoBenchScenarioDone --compress-strings=no --callgrind-out-file="$work/out" \
   build/bench/bench/orvo_benchmarks --orvo_count_frames="$frames" >"$work/scenarios.txt" 2>"$work/valgrind.log"
 
 # One dump per scenario, in the order the program printed the scenarios.
