@@ -1,4 +1,5 @@
 #include "camera/camera_path.h"
+#include "camera/path_smoothing.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -12,30 +13,35 @@ namespace {
 
 constexpr float kBankSmoothingWindow = 0.4f;  // seconds; older calls start the bank afresh
 
-// First index whose time is not below t.
+// Brackets rising times in samples ordered by time: it walks on from the previous answer
+// instead of searching the whole take for every grid point.
 template <class Sample>
-[[nodiscard]] size_t FirstAtOrAfter(const std::vector<Sample>& samples, float t)
-{
-    return static_cast<size_t>(std::lower_bound(samples.begin(), samples.end(), t,
-                                                [](const Sample& s, float value) { return s.time < value; }) -
-                               samples.begin());
-}
+class Bracketer {
+public:
+    explicit Bracketer(const std::vector<Sample>& samples) : samples_(samples) {}
 
-// The pair of samples around t and the fraction between them; one sample twice at the ends.
-template <class Sample>
-void Bracket(const std::vector<Sample>& samples, float t, const Sample*& a, const Sample*& b, float& f)
-{
-    const size_t i = FirstAtOrAfter(samples, t);
-    if (i == 0 || i == samples.size()) {
-        a = b = &samples[i == 0 ? 0 : samples.size() - 1];
-        f = 0.0f;
-        return;
+    // The pair of samples around t and the fraction between them; one sample twice at the ends.
+    // t must not fall below the previous call's.
+    void Bracket(float t, const Sample*& a, const Sample*& b, float& f)
+    {
+        // The first index whose time is not below t.
+        while (next_ < samples_.size() && samples_[next_].time < t) ++next_;
+        const size_t i = next_;
+        if (i == 0 || i == samples_.size()) {
+            a = b = &samples_[i == 0 ? 0 : samples_.size() - 1];
+            f = 0.0f;
+            return;
+        }
+        a = &samples_[i - 1];
+        b = &samples_[i];
+        const float span = b->time - a->time;
+        f = span > 0.0f ? (t - a->time) / span : 1.0f;
     }
-    a = &samples[i - 1];
-    b = &samples[i];
-    const float span = b->time - a->time;
-    f = span > 0.0f ? (t - a->time) / span : 1.0f;
-}
+
+private:
+    const std::vector<Sample>& samples_;
+    size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -75,19 +81,21 @@ void CameraPath::Resample(float step)
 
     const size_t count = static_cast<size_t>(std::floor((end - start) / step + 1e-4f)) + 1;
     resampled.reserve(count);
+    Bracketer<PathPositionSample> positions(positionSamples);
+    Bracketer<PathAngleSample> angles(angleSamples);
     for (size_t k = 0; k < count; ++k) {
         PathPoint p;
         p.time = start + static_cast<float>(k) * step;
         if (!positionSamples.empty()) {
             const PathPositionSample *a, *b;
             float f;
-            Bracket(positionSamples, p.time, a, b, f);
+            positions.Bracket(p.time, a, b, f);
             p.position = Lerp(a->position, b->position, f);
         }
         if (!angleSamples.empty()) {
             const PathAngleSample *a, *b;
             float f;
-            Bracket(angleSamples, p.time, a, b, f);
+            angles.Bracket(p.time, a, b, f);
             p.pitch = Lerp(a->pitch, b->pitch, f);
             p.roll = Lerp(a->roll, b->roll, f);
             p.yaw = LerpAngle(a->yaw, b->yaw, f);
@@ -95,6 +103,7 @@ void CameraPath::Resample(float step)
         }
         resampled.push_back(p);
     }
+    SmoothPathPoints(resampled, {smoothing[0], smoothing[1], smoothing[2]});
     // The banking input is the yaw rate across each grid point.
     for (size_t k = 0; k < resampled.size() && resampled.size() > 1; ++k) {
         const size_t lo = k == 0 ? 0 : k - 1, hi = k + 1 == resampled.size() ? k : k + 1;

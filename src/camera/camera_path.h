@@ -1,6 +1,7 @@
 #pragma once
 // The recorded camera path: the flown camera sampled against the host's sample time, resampled
 // to an even 0.05 s grid and played back in step with the replay.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     int32_t stageId = 0;
     bool recording = false;
     bool unusable = false;  // the take belongs to another stage or was never resampled
+    // Strengths of the smoothing each resampling applies: position, angles, field of view
+    // (the path camera's words 107 to 109, handed over by the overlay; off until then).
+    std::array<int32_t, 3> smoothing{0, 0, 0};
 
 private:
     float step_ = kPathStep;

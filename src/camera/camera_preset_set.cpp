@@ -2,6 +2,8 @@
 
 #include <camera_presets_generated.h>
 
+#include <cmath>
+
 #include "platform/files.h"
 #include "support/damaged_file.h"
 #include "support/log.h"
@@ -67,6 +69,27 @@ std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots)
     return std::string(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
 }
 
+bool IsUsablePose(const CameraPreset& preset)
+{
+    const Vec3 vectors[] = {preset.position, preset.rotation.rows[0], preset.rotation.rows[1], preset.rotation.rows[2]};
+    for (const Vec3& v : vectors)
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+    return std::isfinite(preset.fieldOfView) && std::isfinite(preset.zoom);
+}
+
+uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots)
+{
+    uint32_t cleared = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i].valid || IsUsablePose(slots[i])) continue;
+        LogWrite(ORVO_TEXT("Camera preset slot %u holds a pose that is not a number and was emptied"),
+                 static_cast<unsigned>(i));
+        slots[i] = CameraPreset{};
+        ++cleared;
+    }
+    return cleared;
+}
+
 void CameraPresetSet::Load()
 {
     std::string bytes;
@@ -74,6 +97,7 @@ void CameraPresetSet::Load()
     if (platform::ReadWholeFile(fileName, bytes, kPresetFileLimit)) read = ReadPresetBuffer(bytes);
     if (read) {
         slots = std::move(*read);
+        ClearUnusablePresets(slots);
         return;
     }
     LogWrite(ORVO_SIZED_TEXT("Camera presets not read from %s; nine empty slots in use", 56), fileName.c_str());

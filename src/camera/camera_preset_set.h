@@ -27,6 +27,12 @@ static_assert(sizeof(CameraPreset) == 15 * 4, "a preset is 15 words");
 [[nodiscard]] std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes);
 [[nodiscard]] std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots);
 
+// A pose the camera can take: every number finite.
+[[nodiscard]] bool IsUsablePose(const CameraPreset& preset);
+// Empties each saved slot whose pose is not usable (logged), so applying it cannot send the
+// host's camera to nowhere; returns how many were emptied.
+uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots);
+
 enum class PresetOutcome {
     Done,
     OutOfRange,  // no slot with that index (logged)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 
 namespace orvo {
@@ -14,12 +15,23 @@ constexpr float kSceneHeight = 1.8f;
 constexpr float kScatter = 1.0f;       // metres, each ground axis
 constexpr float kHeightScatter = 0.5f;
 
-[[nodiscard]] uint32_t Seed(const SceneState& state)
-{
-    if (state.seedSource) return state.seedSource();
-    std::random_device device;
-    return device();
-}
+// Seeds from the test's source, or from the system's random device opened once per rebuild:
+// opening the device costs far more than drawing from it, and every scene draws a seed.
+class Seeds {
+public:
+    explicit Seeds(const SceneState& state) : state_(state) {}
+
+    [[nodiscard]] uint32_t Next()
+    {
+        if (state_.seedSource) return state_.seedSource();
+        if (!device_) device_.emplace();
+        return (*device_)();
+    }
+
+private:
+    const SceneState& state_;
+    std::optional<std::random_device> device_;
+};
 
 // Keeps x inside [-h, h] by mirroring at the edges.
 [[nodiscard]] float Reflect(float x, float h)
@@ -43,7 +55,8 @@ void RebuildScenes(SceneState& state, const ReplayTrack& track, const SceneLayou
     }
     state.currentIndex = -1;
 
-    std::mt19937 generator(Seed(state));
+    Seeds seeds(state);
+    std::mt19937 generator(seeds.Next());
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     std::bernoulli_distribution coin(0.5);
     const float half = layout.spacing * 0.5f;
@@ -68,7 +81,9 @@ void RebuildScenes(SceneState& state, const ReplayTrack& track, const SceneLayou
                                                : scenes.back().distance + state.jitter + layout.spacing;
         if (record.distance < threshold) continue;
 
-        std::mt19937 local(Seed(state));
+        // A small generator per scene: seeding a Mersenne twister for three draws costs more
+        // than the rest of the rebuild.
+        std::minstd_rand local(seeds.Next());
         std::uniform_real_distribution<float> ground(-kScatter, kScatter);
         std::uniform_real_distribution<float> height(-kHeightScatter, kHeightScatter);
         const float sceneSide = std::bernoulli_distribution(0.5)(local) ? 1.0f : -1.0f;

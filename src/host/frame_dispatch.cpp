@@ -3,6 +3,7 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
+#include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -34,8 +35,13 @@ void OrvoCore::OnCameraFrameHook()
 void OrvoCore::FrameUpdate()
 {
     if (!active) return;
+    const int32_t mode = CurrentGameMode();
     if (driving) {
         const float now = InterfaceSeconds();
+        if (mode == kModeDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {
+            InputState::Instance().Update();
+            tutorial.Draw();
+        }
         // The compass shows where the car is from the view the camera wrote this frame.
         if (overlay.compass.Shown()) overlay.compass.SetReading(ReadCompass(camera.view, camera.hostView.anchor));
         if (overlay.initialised)
@@ -45,7 +51,11 @@ void OrvoCore::FrameUpdate()
     }
     // Outside the live run a cue falls silent and starts again once the run resumes.
     soundCues.Update(driving);
-    (void)kModeDrivingStage;
+    // The badge says who steers the camera; with the menus closed the free camera needs none.
+    if (cameraSystemOn && mode == kModeDrivingStage && overlay.stateIndicator) {
+        const CameraMode* current = camera.Current();
+        overlay.stateIndicator->visible = overlay.menus.Visible() || !current || current->id != 0;
+    }
 }
 
 void OrvoCore::OnHostCallReturned(int32_t tag)

@@ -42,6 +42,9 @@ public:
     void FrameEpilogue();
     // Copies the live settings into the enable and scheme rows.
     static void SyncRowsFromSettings();
+    // Factory settings in force and saved, the old files kept as dated backups (also the
+    // overlay settings menu's restore).
+    void FactoryRestore();
 
     int32_t selectedRow = 0;
     bool drawnThisFrame = false;
@@ -60,7 +63,6 @@ private:
     void DrawDemoCaption(HostGame* game);
     void DrawHeader(HostGame* game);
     void DrawRows(HostGame* game);
-    void FactoryRestore();
     void SetStatus(const char* text);
 
     std::string settingsFile_;

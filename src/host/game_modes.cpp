@@ -67,6 +67,8 @@ void OrvoCore::OnGameModeChange()
         if (companionActive) LogWrite(ORVO_TEXT("Companion renderer active for this stage"));
         loadingFlag = false;
     }
+    // The framing grid is a per-moment aid: any change of game mode puts it away.
+    if (overlay.grid) overlay.grid->visible = false;
     if (active) HandlePause(mode);
 }
 
@@ -85,6 +87,7 @@ void OrvoCore::ResetForNewRun()
     camera.ResetToFirstCamera();
     overlay.notification.duration = 0.0f;
     overlay.notification.Hide();
+    if (overlay.tree) overlay.tree->RestartFraming(0.0f, 0.0f);
     overlayHiddenByPause = false;
     runHintShown = false;
 }
@@ -99,14 +102,19 @@ void OrvoCore::HandlePause(int32_t mode)
     } else if (overlayHiddenByPause) {
         overlay.menus.SetVisible(true);
         if (overlay.companionPanel) overlay.companionPanel->visible = true;
+        if (overlay.stateIndicator) overlay.stateIndicator->visible = true;
         overlayHiddenByPause = false;
     }
+    if (overlay.tree) overlay.tree->UpdateOnGameModeChange(mode);
+    if (overlay.pages) overlay.pages->UpdateOnGameModeChange(mode);
 }
 
 void OrvoCore::HideMenusWithTheirPanel()
 {
     overlay.menus.SetVisible(false);
     if (overlay.companionPanel) overlay.companionPanel->visible = false;
+    if (overlay.stateIndicator) overlay.stateIndicator->visible = false;
+    if (overlay.pages) overlay.pages->SetVisible(false);
 }
 
 void OrvoCore::SetActive(bool requested)

@@ -17,19 +17,35 @@ bool OrvoCameraEvents::OverlayMenuOpen()
     return core_.overlay.menus.Visible();
 }
 
+void OrvoCameraEvents::ShowCameraMenu(int32_t cameraId) { core_.ShowCameraMenuAndPage(cameraId); }
+
+void OrvoCameraEvents::RestartReadout(float start, float duration)
+{
+    if (core_.overlay.tree) core_.overlay.tree->RestartFraming(start, duration);
+}
+
 void OrvoCameraEvents::ClearTransientOverlay()
 {
     core_.overlay.notification.duration = 0.0f;
     core_.overlay.notification.Hide();
+    if (core_.overlay.tree) core_.overlay.tree->RestartFraming(0.0f, 0.0f);
+    // Without the plug-in's camera nobody steers it: the badge goes with it.
+    if (core_.overlay.stateIndicator) core_.overlay.stateIndicator->visible = false;
 }
+
+void OrvoCameraEvents::ClearCompassAndTimers()
+{
+    core_.overlay.compass.SetVisible(false);
+    if (core_.overlay.tree) core_.overlay.tree->RestartFraming(0.0f, 0.0f);
+}
+
+bool OrvoCameraEvents::StartTutorialInstead() { return core_.tutorial.Start(); }
 
 void OrvoCameraEvents::StopSoundCue() { core_.soundCues.StopAndDisable(); }
 
 void OrvoCameraEvents::AdvanceSoundCue() { core_.soundCues.Advance(); }
 
 void OrvoCameraEvents::SetCompassVisible(bool visible) { core_.overlay.compass.SetVisible(visible); }
-
-void OrvoCameraEvents::ClearCompassAndTimers() { core_.overlay.compass.SetVisible(false); }
 
 bool OrvoCameraEvents::DemonstrationRunning()
 {

@@ -12,11 +12,14 @@ public:
 
     void ShowNotification(std::string_view text, float seconds) override;
     [[nodiscard]] bool OverlayMenuOpen() override;
+    void ShowCameraMenu(int32_t cameraId) override;
+    void RestartReadout(float start, float duration) override;
     void ClearTransientOverlay() override;
+    void ClearCompassAndTimers() override;
+    bool StartTutorialInstead() override;
     void StopSoundCue() override;
     void AdvanceSoundCue() override;
     void SetCompassVisible(bool visible) override;
-    void ClearCompassAndTimers() override;
     bool DemonstrationRunning() override;
     std::string FreeCameraKeyText() override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // OrvoCore: the one central object. It owns the plug-in's subsystems and runs the lifecycle:
 // start-up, game-mode reactions and the per-frame dispatch reached from the host's code.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "host/orvo_camera_events.h"
 #include "input/demonstration.h"
 #include "input/hotkey_actions.h"
+#include "overlay/orvo_tutorial.h"
 #include "overlay/overlay_controller.h"
 
 namespace orvo {
@@ -83,6 +85,24 @@ public:
     // not in game mode 1.
     void ToggleCarCompass();
 
+    // The menu tree, help pages and tour (menu_wiring.cpp).
+    // The overlay's menu tree, camera state badge, framing grid and help pages.
+    void BuildOverlayParts();
+    // Start-up: the tour's pages and practice menus.
+    void StartTutorial();
+    // The help, table, second-menu, grid and tour hotkeys; the tour's start from the menu keys.
+    void ConnectMenuActions();
+    // On every camera switch: that camera's menu and help page.
+    void ShowCameraMenuAndPage(int32_t cameraId);
+    // The path camera's smoothing choices, handed to the recorded path.
+    void SyncPathSmoothing();
+    // The compass and sound items of the menus, and the tour's compass step.
+    void ConnectCompassAndSoundLinks(MenuLinks& links);
+    void ShowCompassForTour(bool on);
+    // The read-out menus' live values.
+    void ReadLiveData(std::array<float, kLiveDataValues>& out) const;
+    void ReadFraming(std::array<float, kFramingValues>& out) const;
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
@@ -114,6 +134,7 @@ public:
     AmbientSounds soundCues;
     CameraView& cameraView = camera.view;  // the live view every camera mode writes
     FrontEndPage frontEndPage;
+    OrvoTutorial tutorial;
     CameraPresetSet presets;
 
     HotkeyActions hotkeyActions;

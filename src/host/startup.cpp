@@ -29,6 +29,7 @@ void OrvoCore::RunStartup()
     ConnectHotkeyActions();
     ConnectCameraActions();
     ConnectOverlayActions();
+    ConnectMenuActions();
     ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
@@ -41,6 +42,7 @@ void OrvoCore::RunStartup()
     presets.fileName = paths.cameraDataFile;
     presets.Load();
     cameraDataLoaded = true;
+    StartTutorial();
     soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     initialised = true;
     InstallDetours();
@@ -57,6 +59,7 @@ void OrvoCore::StartOverlay()
     const PluginPaths* paths = Paths();
     overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
                  LiveSettings().menuOpacity);
+    BuildOverlayParts();
 }
 
 }  // namespace orvo

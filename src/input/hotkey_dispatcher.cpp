@@ -1,5 +1,7 @@
 #include "input/hotkey_dispatcher.h"
 
+#include <exception>
+
 #include "input/key_codes.h"
 #include "platform/clock.h"
 #include "settings/settings_block.h"
@@ -10,6 +12,19 @@ namespace orvo {
 namespace {
 
 constexpr int64_t kNanosecondsPerMs = 1'000'000;
+
+// A failing action is one key press gone wrong: the key is still released, the other keys and
+// the rest of the message or frame go on.
+void RunAction(const KeyBinding& binding, uint32_t keyCode)
+{
+    try {
+        binding.action();
+    } catch (const std::exception& error) {
+        LogWrite(ORVO_TEXT("Hotkey 0x%X stopped on an error: %s"), keyCode, error.what());
+    } catch (...) {
+        LogWrite(ORVO_TEXT("Hotkey 0x%X stopped on an unknown error"), keyCode);
+    }
+}
 
 }  // namespace
 
@@ -57,7 +72,7 @@ void HotkeyDispatcher::Fire(uint32_t keyCode)
     const uint8_t shift = IsDown(vk::kShift), ctrl = IsDown(vk::kControl), alt = IsDown(vk::kAlt);
     for (const KeyBinding& binding : list->second) {
         if (binding.shift != shift || binding.ctrl != ctrl || binding.alt != alt || !binding.action) continue;
-        binding.action();
+        RunAction(binding, keyCode);
         if (LiveSettings().logHotkeys) LogWrite(ORVO_TEXT("Hotkey 0x%X"), keyCode);
         return;
     }

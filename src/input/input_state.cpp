@@ -3,6 +3,7 @@
 #include "input/key_codes.h"
 #include "input/window_messages.h"
 #include "platform/clock.h"
+#include "platform/gamepad.h"
 #include "settings/settings_block.h"
 
 namespace orvo {
@@ -120,6 +121,9 @@ void InputState::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lPar
     case msg::kSize:
         windowWidth = LowWord(l);
         windowHeight = HighWord(l);
+        break;
+    case msg::kDeviceChange:
+        platform::GamepadDevicesChanged();
         break;
     case msg::kActivate:
         if (LowWord(w) == msg::kActivateInactive) {

@@ -1,5 +1,7 @@
 #include "input/input_window_proc.h"
 
+#include <exception>
+
 #include "input/input_state.h"
 #include "platform/window_procedure.h"
 #include "support/log.h"
@@ -18,6 +20,8 @@ intptr_t InputWindowProc(void* window, uint32_t message, uintptr_t wParam, intpt
     // Nothing may escape into the host's message loop, and the host must see every message.
     try {
         InputState::Instance().HandleMessage(message, wParam, lParam);
+    } catch (const std::exception& error) {
+        LogWrite(ORVO_TEXT("Input handling failed for message 0x%X: %s"), message, error.what());
     } catch (...) {
         LogWrite(ORVO_TEXT("Input handling failed for message 0x%X"), message);
     }

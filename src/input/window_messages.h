@@ -11,6 +11,7 @@ inline constexpr uint32_t kInput = 0x00FF;
 inline constexpr uint32_t kKeyDown = 0x0100;
 inline constexpr uint32_t kKeyUp = 0x0101;
 inline constexpr uint32_t kMouseWheel = 0x020A;
+inline constexpr uint32_t kDeviceChange = 0x0219;
 
 inline constexpr uint32_t kActivateInactive = 0;  // low word of an activation's wParam
 

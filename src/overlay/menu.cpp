@@ -1,6 +1,8 @@
 #include "overlay/menu.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
@@ -48,6 +50,32 @@ void DrawIf(OverlayObject* object)
     if (object) object->Draw();
 }
 
+// The item's value as its row shows it, cut to the row's capacity. A number is formatted again
+// only when it or its format changed: formatting is most of the cost of a menu frame.
+void ShowValue(TextObject& text, const MenuItem& item, Menu::ShownNumber& shown)
+{
+    std::string_view value;
+    if (item.kind == ItemKind::Value && item.value) {
+        const float number = item.displayScale * *item.value;
+        if (shown.valid && std::memcmp(&shown.number, &number, sizeof number) == 0 && shown.format == item.format) return;
+        char formatted[kValueTextCapacity] = "";
+        std::snprintf(formatted, sizeof formatted, item.format.c_str(), static_cast<double>(number));
+        text.SetText(formatted);
+        shown.number = number;
+        shown.format = item.format;
+        shown.valid = true;
+        return;
+    }
+    shown.valid = false;
+    if (item.kind == ItemKind::Toggle && item.toggleTarget) {
+        value = item.toggleTarget.IsSet() ? ORVO_TEXT("On") : ORVO_TEXT("Off");
+    } else if (item.kind == ItemKind::Choice && item.choiceIndex && *item.choiceIndex >= 0 &&
+               static_cast<size_t>(*item.choiceIndex) < item.choices.size()) {
+        value = item.choices[*item.choiceIndex];
+    }
+    text.SetText(value.substr(0, kValueTextCapacity - 1));
+}
+
 }  // namespace
 
 ChangeStamps& SharedChangeStamps()
@@ -78,6 +106,7 @@ void Menu::Layout()
     valueTexts.resize(items.size(), nullptr);
     descriptionTexts.resize(items.size(), nullptr);
     highlightBars.resize(items.size(), nullptr);
+    shownNumbers.resize(items.size());
     for (size_t r = 0; r < items.size(); ++r) {
         const float rowTop = s.top + s.firstRowY + static_cast<float>(r) * (s.lineHeight + s.rowSpacing);
         const MenuItem& item = items[r];
@@ -89,6 +118,7 @@ void Menu::Layout()
         valueTexts[r] = PlaceText(*renderer, valueTexts[r], {}, s.itemFont,
                                   PercentRect(x + s.valueX, rowTop, s.valueWidth, s.lineHeight));
         if (valueTexts[r]) valueTexts[r]->SetText({});
+        shownNumbers[r].valid = false;
 
         TextObject* description =
             PlaceText(*renderer, descriptionTexts[r], item.description, kDescriptionFont,
@@ -147,16 +177,6 @@ void Menu::Render()
             if (choice >= 0 && static_cast<size_t>(choice) < item.labelChoices.size()) label = &item.labelChoices[choice];
         }
 
-        char value[kValueTextCapacity] = "";
-        if (item.kind == ItemKind::Value && item.value) {
-            std::snprintf(value, sizeof value, item.format.c_str(), static_cast<double>(item.displayScale * *item.value));
-        } else if (item.kind == ItemKind::Toggle && item.toggleTarget) {
-            std::snprintf(value, sizeof value, "%s", item.toggleTarget.IsSet() ? ORVO_TEXT("On") : ORVO_TEXT("Off"));
-        } else if (item.kind == ItemKind::Choice && item.choiceIndex && *item.choiceIndex >= 0 &&
-                   static_cast<size_t>(*item.choiceIndex) < item.choices.size()) {
-            std::snprintf(value, sizeof value, "%s", item.choices[*item.choiceIndex].c_str());
-        }
-
         if (item.isEnabled) item.enabled = item.isEnabled();
         if (!laidOut) continue;
         const Rgba& color = item.enabled ? style.colorEnabled : style.colorDisabled;
@@ -166,7 +186,7 @@ void Menu::Render()
             text->Draw();
         }
         if (TextObject* text = valueTexts[i]) {
-            text->SetText(value);
+            ShowValue(*text, item, shownNumbers[i]);
             SetColor(text, color);
             text->Draw();
         }

@@ -40,6 +40,13 @@ public:
     std::vector<ImageObject*> highlightBars;
     std::vector<TextObject*> valueTexts;
     std::vector<TextObject*> descriptionTexts;
+    // What each value row shows, so an unchanged number is not formatted again.
+    struct ShownNumber {
+        float number = 0.0f;
+        std::string format;
+        bool valid = false;
+    };
+    std::vector<ShownNumber> shownNumbers;
     std::string logoTexture;
     ImageObject* background = nullptr;
     ImageObject* logo = nullptr;

@@ -27,6 +27,7 @@ public:
     FlagRef(uint32_t* flag) : address_(flag), width_(4) {}
 
     [[nodiscard]] explicit operator bool() const { return address_ != nullptr; }
+    [[nodiscard]] const void* Address() const { return address_; }
     [[nodiscard]] bool IsSet() const;
     void Store(bool on) const;
 

@@ -23,6 +23,8 @@ constexpr FontSpec kFonts[] = {
 constexpr float kBannerTop = 90.0f, kBannerLeft = 7.5f, kBannerWidth = 20.0f, kBannerHeight = 2.91f;
 constexpr float kBannerVMin = 0.1455078125f, kBannerVMax = 0.291015625f;
 
+// The camera state badge sits beside the banner.
+constexpr float kBadgeLeft = 29.5f, kBadgeTop = 90.0f, kBadgeWidth = 20.0f, kBadgeHeight = 2.9f;
 // The compass counts from the right edge (percent of the screen height).
 constexpr float kCompassRight = 26.0f, kCompassTop = 70.0f, kCompassSize = 18.0f;
 
@@ -32,6 +34,10 @@ void OverlayController::Init(void* hostDevice, const platform::Rect& screen, con
                              int32_t menuOpacity)
 {
     // Objects of an earlier renderer die with it: drop every pointer to them first.
+    pages.reset();
+    grid.reset();
+    stateIndicator.reset();
+    tree.reset();
     companionPanel.reset();
     banner.reset();
     device = hostDevice;
@@ -54,13 +60,33 @@ void OverlayController::Init(void* hostDevice, const platform::Rect& screen, con
     initialised = true;
 }
 
+void OverlayController::BuildParts(MenuLinks menuLinks, PagesLinks pageLinks, const int32_t* cameraState,
+                                   int32_t menuOpacity)
+{
+    OverlayRenderer* renderer = ActiveRenderer();
+    if (!renderer) return;
+    const int32_t firstCamera = menuLinks.cameraIds.empty() ? 0 : menuLinks.cameraIds.front();
+    tree = std::make_unique<OrvoOverlayMenus>(menus, std::move(menuLinks), menuOpacity);
+    tree->ShowCameraMenu(firstCamera);
+    stateIndicator = std::make_unique<StateIndicator>(*renderer, CameraStateIndicatorStates(), cameraState,
+                                                      kBadgeLeft, kBadgeTop, kBadgeWidth, kBadgeHeight);
+    grid = std::make_unique<FramingGrid>(*renderer, renderer->Screen());
+    pages = std::make_unique<OrvoPages>(std::move(pageLinks), menuOpacity);
+}
+
 void OverlayController::DrawFrame(float now)
 {
+    if (grid) grid->Draw();
     menus.Render();
+    // The banner belongs to the menus: it shows under them while they are open.
+    if (banner && menus.Visible()) banner->Draw();
     notification.Expire(now);
     notification.Draw();
     if (companionPanel) companionPanel->Draw();
+    if (stateIndicator) stateIndicator->Draw();
     compass.Draw();
+    if (pages) pages->Draw();
+    if (tree) tree->DrawReadouts(now);
 }
 
 void OverlayController::ShowMenus(bool flag)
@@ -68,6 +94,7 @@ void OverlayController::ShowMenus(bool flag)
     menus.SetVisible(flag);
     if (companionPanel) companionPanel->visible = flag;
     if (banner) banner->visible = flag;
+    if (!flag && pages) pages->SetVisible(false);
 }
 
 void OverlayController::HideAll()
@@ -75,6 +102,7 @@ void OverlayController::HideAll()
     menus.SetVisible(false);
     if (companionPanel) companionPanel->visible = false;
     if (banner) banner->visible = false;
+    if (pages) pages->SetVisible(false);
 }
 
 }  // namespace orvo

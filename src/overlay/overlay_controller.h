@@ -5,10 +5,14 @@
 #include <string>
 
 #include "camera/compass_overlay.h"
+#include "overlay/framing_grid.h"
 #include "overlay/image_widget.h"
 #include "overlay/menu_panel.h"
 #include "overlay/menu_system.h"
 #include "overlay/notification_widget.h"
+#include "overlay/orvo_overlay_menus.h"
+#include "overlay/orvo_pages.h"
+#include "overlay/state_indicator.h"
 #include "platform/window.h"
 
 namespace orvo {
@@ -21,12 +25,18 @@ public:
 
     // Once, when the host's device is known; any renderer made before is destroyed.
     void Init(void* device, const platform::Rect& screen, const std::string& overlayTexture, int32_t menuOpacity);
-    // The overlay's part of a host frame (now in interface seconds): the current menu while the
-    // menus show, the notification until its time runs out, the companion panel, the compass.
+    // After Init: the menu tree (showing the first camera's menu), the camera state badge, the
+    // framing grid and the help pages.
+    void BuildParts(MenuLinks menuLinks, PagesLinks pageLinks, const int32_t* cameraState, int32_t menuOpacity);
+    // The overlay's part of a host frame (now in interface seconds): the framing grid, the
+    // current menu and the banner while the menus show, the notification until its time runs
+    // out, the companion panel, the state badge, the compass, the help pages and the
+    // read-outs.
     void DrawFrame(float now);
-    // Shows or hides the menus, their companion panel and the banner together.
+    // Shows or hides the menus, their companion panel and the banner together; hiding also
+    // hides the help pages.
     void ShowMenus(bool flag);
-    // Hides everything the menus show.
+    // Hides everything the menus show, the help pages included.
     void HideAll();
 
     // The overlay's first menu system: the one the navigation commands drive.
@@ -41,6 +51,10 @@ public:
     std::unique_ptr<ImageWidget> banner;
     // Lies beside the overlay texture; neither showing nor hiding the menus touches it.
     CompassOverlay compass;
+    std::unique_ptr<OrvoOverlayMenus> tree;
+    std::unique_ptr<StateIndicator> stateIndicator;
+    std::unique_ptr<FramingGrid> grid;
+    std::unique_ptr<OrvoPages> pages;
 };
 
 // How long the notification shows unless told otherwise.

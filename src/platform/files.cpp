@@ -39,15 +39,9 @@ bool CopyFileOver(const std::string& from, const std::string& to, std::string& e
         error = "cannot read " + from;
         return false;
     }
-    std::FILE* file = std::fopen(to.c_str(), "wb");
-    if (!file) {
-        error = "cannot write " + to;
-        return false;
-    }
-    const bool written = content.empty() || std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) error = "cannot write " + to;
-    return written && closed;
+    if (ReplaceFileContent(to, content)) return true;
+    error = "cannot write " + to;
+    return false;
 }
 
 bool RemoveFile(const std::string& path, std::string& error)
@@ -62,13 +56,8 @@ bool RemoveFile(const std::string& path, std::string& error)
 bool ReplaceFileContent(const std::string& path, std::string_view content)
 {
     const std::string temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    const size_t written = content.empty() ? 0 : std::fwrite(content.data(), 1, content.size(), file);
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
     std::error_code ec;
-    if (written != content.size() || !flushed || !closed) {
+    if (!WriteNewFile(temporary, content)) {
         fs::remove(fs::path(temporary), ec);
         return false;
     }

@@ -17,11 +17,16 @@ inline constexpr char kPathSeparator = '/';
 bool CreateFolderTree(const std::string& path);
 // Creates one folder level; an existing folder is no error.
 bool CreateOneFolder(const std::string& path);
+// Copies through ReplaceFileContent, so a failed copy leaves an older copy at `to` as it was.
 bool CopyFileOver(const std::string& from, const std::string& to, std::string& error);
 bool RemoveFile(const std::string& path, std::string& error);
 // Writes the whole content beside the target, then renames it over the target, so an
 // interrupted write leaves the previous file intact.
 bool ReplaceFileContent(const std::string& path, std::string_view content);
+// Creates or truncates path and writes content to the storage; false when any of it could not
+// be written (part of it may remain). Each backend has its own: the system's file calls on
+// Windows, a disk the tests can fill in the fake.
+bool WriteNewFile(const std::string& path, std::string_view content);
 // Reads a whole file; false when it cannot be opened or is larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes = 64u << 20);
 

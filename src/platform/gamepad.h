@@ -15,5 +15,7 @@ struct PadReading {
 
 // False when no pad is connected at that index (0..3).
 bool PollGamepad(uint32_t index, PadReading& out);
+// The system reported devices added or removed: a pad found absent is asked again at once.
+void GamepadDevicesChanged();
 
 }  // namespace orvo::platform

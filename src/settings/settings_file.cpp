@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "settings/ini_binder.h"
 #include "settings/version_triple.h"
+#include "support/damaged_file.h"
 #include "support/log.h"
 #include "support/sized_text.h"
 
@@ -111,6 +112,9 @@ void CheckSettingsVersion(const std::string& path, Settings& settings)
 {
     std::string version;
     const bool loaded = LoadSettings(path, settings, version);
+    // A file that is there but cannot be read (far too large, say) is the user's: keep a copy
+    // before the defaults replace it, and leave it alone when no copy can be made.
+    if (!loaded && platform::PathExists(path) && !SetAsideDamagedFile(path)) return;
     if (!loaded || ParseVersionTriple(version) < ParseVersionTriple(kSettingsFileVersion))
         SaveSettings(path, settings);
 }

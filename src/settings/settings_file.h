@@ -21,7 +21,8 @@ std::string ReadSettingsText(std::string_view text, Settings& settings);
 bool LoadSettings(const std::string& path, Settings& settings, std::string& version);
 // False (with a log line) when the file cannot be replaced.
 bool SaveSettings(const std::string& path, const Settings& settings);
-// Start-up: reads the file, and rewrites it when it is missing or older than the current layout.
+// Start-up: reads the file, and rewrites it when it is missing, older than the current layout,
+// or unreadable (once a copy of it is kept aside).
 void CheckSettingsVersion(const std::string& path, Settings& settings);
 
 }  // namespace orvo

@@ -29,7 +29,16 @@ void Record(DrawCall&& call)
 {
     FakeGraphics& g = Graphics();
     ++g.drawCount;
-    if (g.recordDraws) g.draws.push_back(std::move(call));
+    g.draws.push_back(std::move(call));
+}
+
+// Not recording: the draw is counted and nothing is built, so benchmarks see our own work.
+bool CountedOnly()
+{
+    FakeGraphics& g = Graphics();
+    if (g.recordDraws) return false;
+    ++g.drawCount;
+    return true;
 }
 
 }  // namespace
@@ -124,11 +133,11 @@ int32_t MeasureFontText(void* font, const char* text, uint32_t, Rect& rect)
 
 void DrawFontText(void* font, const char* text, const Rect& rect, uint32_t format, uint32_t argb)
 {
-    if (!font || !text) return;
+    if (!font || !text || fake::CountedOnly()) return;
     fake::DrawCall call;
     call.kind = fake::DrawKind::Text;
     call.font = font;
-    if (Graphics().recordDraws) call.text = text;
+    call.text = text;
     call.rect = rect;
     call.format = format;
     call.argb = argb;
@@ -177,7 +186,7 @@ void ReleaseQuad(void* quad)
 void DrawQuad(void* device, void* quad, void* texture)
 {
     const auto* q = fake::Lookup(Graphics().quads, fake::kQuadTag, quad);
-    if (!device || !q) return;
+    if (!device || !q || fake::CountedOnly()) return;
     fake::DrawCall call;
     call.kind = fake::DrawKind::Quad;
     call.quad = quad;
@@ -196,7 +205,7 @@ void ReleaseSprite(void*) {}
 
 void DrawSprite(void* sprite, void* texture, const Matrix4& transform, const Rect* source, uint32_t argb)
 {
-    if (!sprite || !texture) return;
+    if (!sprite || !texture || fake::CountedOnly()) return;
     fake::DrawCall call;
     call.kind = fake::DrawKind::Sprite;
     call.texture = texture;

@@ -1,5 +1,6 @@
 // The fake keyboard, mouse, pad and window procedure.
 #include <cstring>
+#include <new>
 
 #include "platform/cursor.h"
 #include "platform/fake/fake_platform.h"
@@ -60,6 +61,7 @@ bool RegisterRawMouse(void* window)
 
 bool ReadRawInput(intptr_t lParam, RawInputPacket& out)
 {
+    if (fake::Input().rawReadRaises) throw std::bad_alloc();
     const auto& packets = fake::Input().rawPackets;
     const auto found = packets.find(lParam);
     if (found == packets.end()) return false;
@@ -112,9 +114,12 @@ int KeyNameText(int32_t keyLParam, char* out, int capacity)
 bool PollGamepad(uint32_t index, PadReading& out)
 {
     fake::FakeInput& in = fake::Input();
-    in.padPolls.push_back(index);
+    ++in.padPollCount;
+    if (in.recordPadPolls) in.padPolls.push_back(index);
     out = in.padConnected ? in.pad : PadReading{};
     return in.padConnected;
 }
+
+void GamepadDevicesChanged() { ++fake::Input().deviceChangeReports; }
 
 }  // namespace orvo::platform

@@ -32,6 +32,8 @@ struct FakeSystem {
     std::map<std::string, uintptr_t> loadedModules;
     bool memoryWritesFail = false;
     std::vector<MemoryWrite> memoryWrites;
+    // disk: bytes it still takes, across all writes, before it refuses the rest; -1 is no limit
+    int64_t diskBytesLeft = -1;
 };
 
 // The one fake system of the process.
@@ -81,6 +83,8 @@ struct FakeInput {
     bool rawRegistrationFails = false;
     std::vector<void*> rawRegistrations;
     std::map<intptr_t, platform::RawInputPacket> rawPackets;
+    // stands in for any failure that raises while a message is handled (memory running out)
+    bool rawReadRaises = false;
     // cursor
     platform::CursorPoint cursor;
     int displayCounter = 0;
@@ -94,6 +98,10 @@ struct FakeInput {
     bool padConnected = false;
     platform::PadReading pad;
     std::vector<uint32_t> padPolls;
+    // Off: polls are only counted (recording allocates).
+    bool recordPadPolls = true;
+    size_t padPollCount = 0;
+    int deviceChangeReports = 0;
 };
 
 FakeInput& Input();

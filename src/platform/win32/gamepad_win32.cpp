@@ -1,40 +1,31 @@
 // One XInput 1.3 gamepad.
-//   - an absent pad is asked again only after a pause: XInput's "not connected" answer is slow
-//     on some systems, and the frame path polls every frame
+//   - an absent pad is asked again only after a pause (AbsentPads): XInput's "not connected"
+//     answer is slow on some systems, and the frame path polls every frame
+//   - a device change message asks absent pads again at once
 #include "platform/gamepad.h"
 
 #include <windows.h>
 #include <xinput.h>
 
+#include "platform/absent_pads.h"
+
 namespace orvo::platform {
 namespace {
 
-constexpr DWORD kAbsentRetryMs = 1000;
-constexpr uint32_t kPadSlots = 4;
-
-struct AbsentPad {
-    bool absent = false;
-    DWORD since = 0;
-};
-AbsentPad absentPads[kPadSlots];
+AbsentPads absentPads;
 
 }  // namespace
 
 bool PollGamepad(uint32_t index, PadReading& out)
 {
     out = PadReading{};
-    if (index >= kPadSlots) return false;
-    AbsentPad& slot = absentPads[index];
     const DWORD now = GetTickCount();
-    if (slot.absent && now - slot.since < kAbsentRetryMs) return false;
+    if (!absentPads.ShouldAsk(index, now)) return false;
 
     XINPUT_STATE state{};
-    if (XInputGetState(index, &state) != ERROR_SUCCESS) {
-        slot.absent = true;
-        slot.since = now;
-        return false;
-    }
-    slot.absent = false;
+    const bool connected = XInputGetState(index, &state) == ERROR_SUCCESS;
+    absentPads.Answered(index, connected, now);
+    if (!connected) return false;
     out.buttons = state.Gamepad.wButtons;
     out.leftTrigger = state.Gamepad.bLeftTrigger;
     out.rightTrigger = state.Gamepad.bRightTrigger;
@@ -44,5 +35,7 @@ bool PollGamepad(uint32_t index, PadReading& out)
     out.rightThumbY = state.Gamepad.sThumbRY;
     return true;
 }
+
+void GamepadDevicesChanged() { absentPads.DevicesChanged(); }
 
 }  // namespace orvo::platform

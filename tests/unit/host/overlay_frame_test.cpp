@@ -135,7 +135,8 @@ TEST_F(OverlayFrameTest, LeavingTheRunHidesMenusAndResetClearsTheNotification)
     Store(5);
     EXPECT_FALSE(core.overlay.menus.Visible());
     EXPECT_FALSE(core.overlay.companionPanel->visible);
-    EXPECT_EQ(refreshes, 1);
+    ASSERT_NE(core.overlay.menus.Current(), nullptr);
+    EXPECT_EQ(core.overlay.menus.Current()->name, core.overlay.tree->CameraMenuName(0)) << "back to the first camera";
     EXPECT_FALSE(core.overlay.notification.visible);
     EXPECT_EQ(core.overlay.notification.duration, 0.0f);
 }

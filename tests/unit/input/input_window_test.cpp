@@ -82,7 +82,7 @@ TEST_F(InputWindowTest, EveryMessageGoesOnUnchangedAndItsResultComesBack)
         {kWindow, msg::kKeyDown, 'A', 0x1E0001}, {kWindow, msg::kKeyUp, 'A', 0}, // its action throws
         {kWindow, msg::kMouseWheel, 0x00780000, 0}, {kWindow, msg::kMove, 0, 0x00100020},
         {kWindow, msg::kSize, 0, 0x02000300},  {kWindow, msg::kActivate, 0, 0},
-        {kWindow, 0x0010, 1, 2},
+        {kWindow, msg::kDeviceChange, 7, 0},   {kWindow, 0x0010, 1, 2},
     };
     for (const fake::WindowMessage& m : sent) EXPECT_EQ(Send(m.message, m.wParam, m.lParam), 0x1234);
     ASSERT_EQ(fake::Input().originalMessages.size(), sent.size());
@@ -93,6 +93,7 @@ TEST_F(InputWindowTest, EveryMessageGoesOnUnchangedAndItsResultComesBack)
         EXPECT_EQ(got.lParam, sent[i].lParam);
         EXPECT_EQ(got.window, kWindow);
     }
+    EXPECT_EQ(fake::Input().deviceChangeReports, 1) << "a device change reaches the pad poll";
 }
 
 TEST_F(InputWindowTest, RawPacketsReplaceMotionAndApplyButtonsInOrder)

@@ -280,6 +280,19 @@ TEST_F(MenuRenderTest, ValueTextsByKind)
     const char* expected[] = {"25", "12.50", "", "On", "Off", "second", "", ""};
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(menu.valueTexts[i]->Text(), expected[i]) << "item " << i;
     EXPECT_EQ(menu.valueTexts[0]->rect.left, 408);
+
+    // Numbers are kept between frames: a new value, a new format and a new layout all show.
+    speed = 13.0f;
+    on = 0;
+    index = 0;
+    menu.items[0].format = "%.1f";
+    menu.Render();
+    const char* changed[] = {"25.0", "13.00", "", "Off", "Off", "first", "", ""};
+    for (size_t i = 0; i < std::size(changed); ++i) EXPECT_EQ(menu.valueTexts[i]->Text(), changed[i]) << "item " << i;
+    menu.Layout();
+    EXPECT_EQ(menu.valueTexts[1]->Text(), "");
+    menu.Render();
+    EXPECT_EQ(menu.valueTexts[1]->Text(), "13.00");
 }
 
 TEST_F(MenuRenderTest, LabelsEnabledStateAndSelection)

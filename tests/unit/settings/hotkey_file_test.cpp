@@ -90,6 +90,8 @@ TEST(HotkeyFileTest, EntriesOfTheWrongShapeAreLoggedAndTheRestStillLoad)
         {"[SavePose]\nkeyCode = 70\nshift = \"yes\"\n", {70, 0, 0}},
         {"SavePose = 70\n", {'2', 1, 0}},
         {"SavePose = [70]\n", {'2', 1, 0}},
+        {"[SavePose]\nkeyCode = nan\n", {'2', 1, 0}},
+        {"[SavePose]\nkeyCode = inf\n", {'2', 1, 0}},
     };
     for (const WrongEntry& c : cases) {
         test::LogCapture log;
@@ -203,7 +205,9 @@ TEST_F(HotkeyFileOnDisk, ACurrentFileIsLoadedAndLeftAlone)
 TEST_F(HotkeyFileOnDisk, AnUnreadableFileIsKeptAsideThenReplacedByTheDefaults)
 {
     const std::string unreadable[] = {"[ToggleCamera\nkeyCode = 121\n", "[ToggleCamera]\nkeyCode = 121\n",
-                                      "version = 9\n", std::string("\xff\xfe\0", 3)};
+                                      "version = 9\n", std::string("\xff\xfe\0", 3),
+                                      "version = \"1.0.9\"\n[!]\nkeyCode = 121\n",
+                                      "version = \"1.0.9\"\n[\rToggleCamera]\nkeyCode = 121\n"};
     for (const std::string& text : unreadable) {
         test::LogCapture log;
         HotkeyList commands = Commands();

@@ -117,6 +117,10 @@ TEST(SettingsFileTest, ValuesOutsideTheirRangeAreLoggedAndKept)
         {"[General]\nglobalFieldOfView = 145.5\n", "globalFieldOfView"},
         {"[General]\nglobalFieldOfView = nan\n", "globalFieldOfView"},
         {"[General]\nglobalFieldOfView = 1e300\n", "globalFieldOfView"},
+        {"[General]\nglobalFieldOfView = inf\n", "globalFieldOfView"},
+        {"[FreeCameraMouse]\nmouseSmoothing = -infinity\n", "mouseSmoothing"},
+        {"[Gamepad]\ngamepadDeadZone = -nan\n", "gamepadDeadZone"},
+        {"[MouseWheel]\nwheelStepFast = 1e39\n", "wheelStepFast"},
         {"[FreeCameraMotion]\nfreeCamLateralSpeed = 0.1\n", "freeCamLateralSpeed"},
         {"[FreeCameraMotion]\nfreeCamVerticalSpeed = 300.5\n", "freeCamVerticalSpeed"},
     };

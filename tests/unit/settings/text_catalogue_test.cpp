@@ -55,6 +55,13 @@ TEST_F(TextCatalogueTest, AnUnreadableCatalogueIsEmpty)
     EXPECT_TRUE(log.Mentions("absent.toml"));
 }
 
+TEST_F(TextCatalogueTest, LettersBeyondAsciiReadThrough)
+{
+    // After a line-ending backslash the parser skips whitespace, asking about each letter.
+    LoadTextCatalogueText("[Help]\nintro = \"\"\"Vol libre \\\n    \u00e9cran, \u00fc\u00df\"\"\"\n");
+    EXPECT_EQ(GetText("Help", "intro"), "Vol libre \u00e9cran, \u00fc\u00df");
+}
+
 #ifdef ORVO_SHIPPED_TEXTS
 TEST(ShippedTexts, TheCatalogueParses)
 {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the optimised native benchmarks, runs them with repetitions and prints one table:
+# medians, heap allocations per frame, each per-frame figure as a share of a 240 Hz frame
+# (4.17 ms) and the targets the figures are held to. Takes about two minutes.
+#   bash scripts/bench.sh              timings
+#   bash scripts/bench.sh --callgrind  adds instructions per frame (scripts/callgrind.sh)
+#   bash scripts/bench.sh --wine       adds the absent-gamepad poll, measured under Wine
+#   bash scripts/bench.sh --all        both
+# Exits 1 when a frame allocated or a figure misses its target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+callgrind=0
+wine=0
+for option in "$@"; do
+  case "$option" in
+    --callgrind) callgrind=1 ;;
+    --wine) wine=1 ;;
+    --all) callgrind=1; wine=1 ;;
+    *) echo "bench.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
+
+bash scripts/install-deps.sh
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target orvo_benchmarks >/dev/null
+results=build/bench/results
+mkdir -p "$results"
+rm -f "$results/instructions.tsv" "$results/pad.tsv"
+
+# Five repetitions of every benchmark; the table takes their medians.
+build/bench/bench/orvo_benchmarks --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+  --benchmark_report_aggregates_only=true --benchmark_out="$results/timings.json" \
+  --benchmark_out_format=json >"$results/console.txt" 2>&1 || true
+
+if [ "$callgrind" = 1 ]; then
+  bash scripts/callgrind.sh >/dev/null
+fi
+
+if [ "$wine" = 1 ]; then
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32 --target orvo_pad_poll >/dev/null
+  WINEDEBUG=-all WINEPREFIX="$PWD/build/win32/wineprefix" wine build/win32/bench/pad_poll/orvo_pad_poll.exe \
+    >"$results/pad.tsv"
+fi
+
+python3 scripts/bench_table.py "$results"

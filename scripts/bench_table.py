@@ -1,0 +1,106 @@
+"""The one table of scripts/bench.sh, from the results folder it fills.
+
+timings.json       Google Benchmark's output, medians of the repetitions
+instructions.tsv   optional: <figure> <instructions per frame> (scripts/callgrind.sh)
+pad.tsv            optional: <figure> <nanoseconds per call> (the Windows pad probe under Wine)
+
+Times are CPU time of the benchmark process (wall time on this shared machine also holds other
+people's builds); start-up is wall time inside a fresh process. Exits 1 when a figure misses
+its target or a frame allocated.
+"""
+import json
+import pathlib
+import sys
+
+FRAME_NS = 1e9 / 240
+UNIT_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+# (figure prefix, kind, limit): "frame" limits are shares of a 240 Hz frame, "ns" absolute.
+TARGETS = [
+    ("pipeline/", "frame", 0.001),
+    ("host frame/", "frame", 0.005),
+    ("scenes/rebuild", "ns", 2e6),
+    ("path/resample", "ns", 2e6),
+    ("start-up/", "ns", 20e6),
+]
+PER_FRAME = ("pipeline/", "host frame/", "whole frame/", "path/playback", "pad/")
+
+
+def short(ns):
+    for unit, scale in (("ms", 1e6), ("us", 1e3)):
+        if ns >= scale:
+            return f"{ns / scale:.2f} {unit}"
+    return f"{ns:.0f} ns"
+
+
+def load_timings(folder):
+    data = json.loads((folder / "timings.json").read_text())
+    rows = {}
+    for b in data["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        name = b["run_name"].split("/iterations:")[0]
+        scale = UNIT_NS[b["time_unit"]]
+        manual = "manual_time" in b["run_name"]
+        rows[name] = {
+            "time": b["real_time"] * scale if manual else b["cpu_time"] * scale,
+            "wall": b["real_time"] * scale,
+            "allocs": b.get("allocs"),
+        }
+    return rows
+
+
+def load_tsv(path):
+    if not path.exists():
+        return {}
+    pairs = (line.split("\t") for line in path.read_text().splitlines() if line.strip())
+    return {name: float(value) for name, value in pairs}
+
+
+def target_of(name, ns):
+    for prefix, kind, limit in TARGETS:
+        if name.startswith(prefix):
+            if kind == "frame":
+                return f"< {limit:.1%} frame", ns / FRAME_NS < limit
+            return f"< {short(limit)}", ns < limit
+    return "", True
+
+
+def main(folder):
+    folder = pathlib.Path(folder)
+    rows = load_timings(folder)
+    instructions = load_tsv(folder / "instructions.tsv")
+    for name, ns in load_tsv(folder / "pad.tsv").items():
+        rows[name + " (Wine)"] = {"time": ns, "wall": ns, "allocs": None}
+
+    header = ("figure", "median", "wall", "of 240 Hz frame", "allocs/frame", "instr/frame", "target", "")
+    table = [header]
+    failed = []
+    for name, row in rows.items():
+        per_frame = name.startswith(PER_FRAME)
+        share = f"{row['time'] / FRAME_NS:.4%}" if per_frame else ""
+        allocs = row["allocs"]
+        allocs_text = "" if allocs is None else f"{allocs:g}"
+        instr = instructions.get(name)
+        target, met = target_of(name, row["time"])
+        if per_frame and allocs:
+            met = False
+        if not met:
+            failed.append(name)
+        table.append((name, short(row["time"]), short(row["wall"]), share, allocs_text,
+                      "" if instr is None else f"{instr:.0f}", target, "" if met else "MISSED"))
+
+    widths = [max(len(r[i]) for r in table) for i in range(len(header))]
+    for i, r in enumerate(table):
+        print("  ".join(cell.ljust(w) if c == 0 else cell.rjust(w) for c, (cell, w) in enumerate(zip(r, widths))).rstrip())
+        if i == 0:
+            print("  ".join("-" * w for w in widths))
+    print(f"\nFrame budget: 240 Hz = {short(FRAME_NS)}. Medians of 5 repetitions; CPU time except start-up.")
+    if failed:
+        print("Missed: " + ", ".join(failed))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))

@@ -1,0 +1,245 @@
+// OrvoCore's share of the menu tree, the help pages and the tour: what their items and keys
+// reach in the camera engine, the settings file and the input layer.
+#include <cmath>
+
+#include "host/host_pointers.h"
+#include "host/orvo_core.h"
+#include "host/plugin_paths.h"
+#include "input/hotkey_list.h"
+#include "input/input_state.h"
+#include "settings/settings_block.h"
+#include "settings/settings_file.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+constexpr int32_t kModeDriving = 1;
+constexpr int32_t kModeDrivingStage = 8;
+constexpr int32_t kTransitionId = 5;
+constexpr int32_t kPathId = 8;
+constexpr float kSavedNoticeSeconds = 3.0f;
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kMetresPerSecondToKmh = 3.6f;
+
+float Distance(const Vec3& a, const Vec3& b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void BindNavigation(MenuNavigation& nav, MenuSystem& menus)
+{
+    nav.up = [&menus] { menus.NavigateUp(); };
+    nav.down = [&menus] { menus.NavigateDown(); };
+    nav.left = [&menus] { menus.NavigateLeft(); };
+    nav.right = [&menus] { menus.NavigateRight(); };
+    nav.select = [&menus] { menus.NavigateSelect(); };
+    nav.back = [&menus] { menus.NavigateBack(); };
+}
+
+}  // namespace
+
+void OrvoCore::BuildOverlayParts()
+{
+    Settings& settings = LiveSettings();
+    MenuLinks links;
+    links.params = &camera.params;
+    links.settings = &settings;
+    links.cameraIds = camera.CameraIds();
+    links.cameraNames = camera.CameraNames();
+    links.cameraPosition = &camera.currentPosition;
+    links.activateSelectedCamera = [this] { SwitchToPosition(false, false); };
+
+    links.saveSettings = [this] {
+        const PluginPaths* paths = Paths();
+        const bool saved = paths && SaveSettings(paths->settingsFile, LiveSettings());
+        ShowNotification(saved ? ORVO_TEXT("Settings saved") : ORVO_TEXT("The settings could not be saved; see the log"),
+                         kSavedNoticeSeconds);
+    };
+    links.restoreFactorySettings = [this] {
+        frontEndPage.FactoryRestore();
+        ShowNotification(ORVO_TEXT("Factory settings restored"), kSavedNoticeSeconds);
+    };
+    links.restartTutorial = [this] {
+        LiveSettings().tutorialDone = 0;
+        // The tour draws only in a stage run; elsewhere it waits for the next camera key there.
+        if (CurrentGameMode() != kModeDrivingStage) return;
+        tutorial.SetActive(true);
+        overlay.HideAll();
+    };
+
+    links.controlSchemeChanged = [this] { SelectFreeCamController(); };
+    links.inertiaChanged = [this] {
+        freeCamInertia = LiveSettings().freeCamInertia == 1 ? 1 : 0;
+        if (freeCamController) {
+            freeCamController->inertia = freeCamInertia;
+            freeCamController->Reset();
+        }
+    };
+    links.placeFreeCamera = [this](int32_t placement) { PlaceFreeCamera(placement); };
+    links.savePreset = [this](uint32_t slot) { SavePreset(slot); };
+    links.applyPreset = [this](uint32_t slot) { ApplyPreset(slot); };
+    links.presetSlots = CameraPresetSet::kDefaultSlotCount;
+
+    links.togglePages = [this] {
+        if (hotkeyActions.toggleHelpPages) hotkeyActions.toggleHelpPages();
+    };
+    links.pagesShown = [this] { return overlay.pages && overlay.pages->Visible(); };
+
+    links.currentModeAction = [this](int32_t argument) {
+        if (CameraMode* mode = camera.Current()) mode->Action(argument);
+    };
+    links.transitionStore = [this](int32_t view) {
+        const int position = camera.PositionOfId(kTransitionId);
+        if (position >= 0) camera.ModeAt(position).Action(view);
+    };
+    links.transitionRecall = [this](int32_t view) {
+        const int position = camera.PositionOfId(kTransitionId);
+        if (position < 0) return;
+        camera.ModeAt(position).SecondaryAction(view);
+        camera.WriteHostCamera(camera.view);
+    };
+    links.rebuildScenes = [this] { camera.RebuildScenes(); };
+    links.hostOptionByte = [this](bool on) { WriteHost<uint8_t>(camera.hostView.links.optionByte, on ? 1 : 0); };
+    links.hostOptionWord = [this](bool on) { camera.hostOptionWord = on ? 1 : 0; };
+
+    links.recording = [this] { return camera.path.recording; };
+    links.startRecording = [this] { camera.StartRecording(); };
+    links.finishRecording = [this] {
+        const int position = camera.PositionOfId(kPathId);
+        if (position >= 0 && camera.path.recording) camera.ModeAt(position).Action(0);
+    };
+    links.clearPath = [this] { camera.ClearPath(); };
+    links.pathSmoothingChanged = [this] {
+        SyncPathSmoothing();
+        if (!camera.path.recording && !camera.path.positionSamples.empty()) camera.path.Resample(kPathStep);
+    };
+    links.pathFirstDistance = &camera.path.firstDistance;
+    links.pathLastDistance = &camera.path.lastDistance;
+
+    links.readLiveData = [this](std::array<float, kLiveDataValues>& out) { ReadLiveData(out); };
+    links.readFraming = [this](std::array<float, kFramingValues>& out) { ReadFraming(out); };
+    ConnectCompassAndSoundLinks(links);
+
+    PagesLinks pageLinks;
+    pageLinks.cameraIds = links.cameraIds;
+    pageLinks.cameraNames = links.cameraNames;
+    pageLinks.freeCamMode = &settings.freeCamMode;
+    pageLinks.hotkeys = &HotkeyList::Instance();
+    const PluginPaths* paths = Paths();
+    pageLinks.overlayTexture = paths ? paths->overlayTexture : std::string{};
+
+    overlay.BuildParts(std::move(links), std::move(pageLinks), &camera.frameState, settings.menuOpacity);
+}
+
+void OrvoCore::StartTutorial()
+{
+    TutorialLinks links;
+    links.hotkeys = &HotkeyList::Instance();
+    const PluginPaths* paths = Paths();
+    links.overlayTexture = paths ? paths->overlayTexture : std::string{};
+    links.menuOpacity = LiveSettings().menuOpacity;
+    links.tutorialDone = &LiveSettings().tutorialDone;
+    links.gameMode = [] { return CurrentGameMode(); };
+    links.cameraSystemOn = [this] { return cameraSystemOn; };
+    links.toggleCameraSystem = [this] { ToggleCameraSystem(false); };
+    links.setHotkeyContext = [](int32_t context) {
+        InputState::Instance().dispatcher.context = static_cast<InputContext>(context);
+    };
+    links.hideOverlayMenus = [this] { overlay.HideAll(); };
+    links.showOverlayMenus = [this] { overlay.ShowMenus(true); };
+    links.saveSettings = [] {
+        if (const PluginPaths* p = Paths()) SaveSettings(p->settingsFile, LiveSettings());
+    };
+    // The camera key's work in game mode 8, now that the tour no longer starts instead.
+    links.startCameras = [this] { StepCamera(+1); };
+    links.setFramingTimer = [this](float start, float duration) {
+        if (overlay.tree) overlay.tree->RestartFraming(start, duration);
+    };
+    links.now = [] { return InterfaceSeconds(); };
+    links.showCompass = [this](bool on) { ShowCompassForTour(on); };
+    tutorial.CreatePages(std::move(links));
+    tutorial.CreateTutorialMenu();
+}
+
+void OrvoCore::ConnectMenuActions()
+{
+    // The first menu key of a fresh installation starts the tour instead.
+    const auto toggleMenus = hotkeyActions.toggleOverlayMenus;
+    hotkeyActions.toggleOverlayMenus = [this, toggleMenus] {
+        if (tutorial.Start()) return;
+        if (toggleMenus) toggleMenus();
+    };
+    hotkeyActions.toggleSecondMenus = [this] {
+        if (tutorial.Start()) return;
+        if (!cameraSystemOn) {
+            overlay.HideAll();
+            return;
+        }
+        if (!overlay.tree) return;
+        MenuSystem& live = overlay.tree->LiveData();
+        live.SetVisible(!live.Visible());
+    };
+    hotkeyActions.toggleHelpPages = [this] {
+        if (CurrentGameMode() == kModeDriving || !overlay.pages) return;
+        if (!cameraSystemOn)
+            overlay.pages->ShowHintPage();
+        else if (const CameraMode* mode = camera.Current())
+            overlay.pages->ShowCameraPage(mode->id);
+        overlay.pages->TogglePages();
+    };
+    hotkeyActions.toggleHelpTable = [this] {
+        if (CurrentGameMode() == kModeDriving || !overlay.pages) return;
+        overlay.pages->ToggleKeyTable();
+    };
+    hotkeyActions.toggleOverlayElement = [this] {
+        if (overlay.grid) overlay.grid->visible = !overlay.grid->visible;
+    };
+    BindNavigation(hotkeyActions.practiceMenu, tutorial.practice);
+    hotkeyActions.tutorialNextStep = [this] { tutorial.NextStep(); };
+}
+
+void OrvoCore::SyncPathSmoothing()
+{
+    for (size_t i = 0; i < camera.path.smoothing.size(); ++i)
+        camera.path.smoothing[i] = camera.params.I(param::kPathKept + static_cast<int>(i));
+}
+
+void OrvoCore::ShowCameraMenuAndPage(int32_t cameraId)
+{
+    // The path camera's smoothing choices live in its parameters, which are live from now on.
+    if (cameraId == kPathId) SyncPathSmoothing();
+    if (overlay.tree) overlay.tree->ShowCameraMenu(cameraId);
+    if (overlay.pages) overlay.pages->ShowCameraPage(cameraId);
+}
+
+void OrvoCore::ReadLiveData(std::array<float, kLiveDataValues>& out) const
+{
+    const CameraView& v = camera.view;
+    const HostView& car = camera.hostView;
+    out[0] = v.position.x;
+    out[1] = v.position.y;
+    out[2] = v.position.z;
+    out[3] = v.angles.x * kRadiansToDegrees;
+    out[4] = -v.angles.y * kRadiansToDegrees;  // a positive pitch looks down
+    out[5] = v.angles.z * kRadiansToDegrees;
+    out[6] = v.fieldOfView;
+    out[7] = v.zoom;
+    out[8] = Distance(v.position, car.anchor);
+    out[9] = v.carBearing;
+    out[10] = v.position.z - car.anchor.z;
+    out[11] = v.carScreenX;
+    out[12] = car.planarSpeed * kMetresPerSecondToKmh;
+    out[13] = camera.DistanceDriven();
+    out[14] = camera.clock.stageTime;
+    out[15] = static_cast<float>(camera.scenes.currentIndex);
+}
+
+void OrvoCore::ReadFraming(std::array<float, kFramingValues>& out) const
+{
+    out[0] = camera.view.fieldOfView;
+    out[1] = Distance(camera.view.position, camera.hostView.anchor);
+}
+
+}  // namespace orvo

@@ -1,0 +1,262 @@
+#include "overlay/orvo_overlay_menus.h"
+
+#include <algorithm>
+
+#include "overlay/menu_tree_items.h"
+#include "overlay/overlay_renderer.h"
+#include "settings/settings_block.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+using namespace menu_tree;
+
+constexpr int32_t kGameModeWithoutPanels = 1;
+
+// Key hints at the foot of every menu, clear of the banner below it.
+constexpr float kHintFirstRowY = 81.5f;  // absolute
+constexpr float kHintKeyColumn = 11.0f;
+constexpr int32_t kHintFont = 0;
+constexpr Rgba kHintKeyColor{185, 178, 255, 240};
+
+// Rows that would reach into the description area push it below the last row.
+constexpr float kDescriptionGap = 1.0f;
+
+// The read-outs sit at the right edge of the screen, whatever its aspect ratio.
+constexpr float kReadoutWidth = 35.0f;
+constexpr float kReadoutMargin = 5.5f;
+constexpr float kLiveDataTop = 20.0f;
+constexpr float kFramingTop = 6.0f;
+
+MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
+{
+    MenuStyle s = standard;
+    const OverlayRenderer* renderer = ActiveRenderer();
+    const platform::Rect screen = renderer ? renderer->Screen() : platform::Rect{0, 0, 4, 3};
+    const float screenWidth = screen.bottom > screen.top ? 100.0f * static_cast<float>(screen.right - screen.left) /
+                                                               static_cast<float>(screen.bottom - screen.top)
+                                                         : 133.0f;
+    s.top = top;
+    s.left = screenWidth - kReadoutMargin - kReadoutWidth;
+    s.width = kReadoutWidth;
+    s.lineHeight = 2.6f;
+    s.rowSpacing = 0.15f;
+    s.firstRowY = 5.0f;
+    s.padLeft = 1.5f;
+    s.padRight = 1.5f;
+    s.labelX = 0.5f;
+    s.labelWidth = 19.0f;
+    s.valueX = 20.5f;
+    s.valueWidth = 12.5f;
+    s.itemFont = 0;
+    // Read-only rows are live values, not switched-off settings: keep them bright.
+    s.colorDisabled = s.colorEnabled;
+    const float pitch = s.lineHeight + s.rowSpacing;
+    s.dividerRows = static_cast<float>(rows);
+    s.backgroundBottom = top + s.firstRowY + pitch * static_cast<float>(rows) + 1.0f;
+    s.descriptionY = s.backgroundBottom;
+    return s;
+}
+
+}  // namespace
+
+OrvoOverlayMenus::OrvoOverlayMenus(MenuSystem& menus, MenuLinks links, int32_t menuOpacity)
+    : menus_(menus), links_(std::move(links)), style_(StandardMenuStyle(menuOpacity))
+{
+    const char* suffix = ORVO_TEXT(" - Options");
+    const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
+    for (size_t i = 0; i < count; ++i) menuOfCamera_[links_.cameraIds[i]] = links_.cameraNames[i] + suffix;
+    CreateMainMenu();
+    CreateReadouts();
+}
+
+std::string OrvoOverlayMenus::CameraMenuName(int32_t cameraId) const
+{
+    const auto found = menuOfCamera_.find(cameraId);
+    return found == menuOfCamera_.end() ? std::string{} : found->second;
+}
+
+void OrvoOverlayMenus::ShowCameraMenu(int32_t cameraId)
+{
+    const auto found = menuOfCamera_.find(cameraId);
+    if (found != menuOfCamera_.end()) menus_.SwitchToMenu(found->second);
+}
+
+void OrvoOverlayMenus::UpdateOnGameModeChange(int32_t gameMode)
+{
+    for (const auto& [name, menu] : menus_.Menus()) menu->showPanel = gameMode != kGameModeWithoutPanels;
+}
+
+Menu& OrvoOverlayMenus::BeginMenu(const std::string& name, const char* textTable)
+{
+    SetTextTable(textTable);
+    return menus_.CreateMenu(name, style_);
+}
+
+void OrvoOverlayMenus::EndSubMenu(Menu& menu)
+{
+    // Its action is installed when the menu is opened from an entry (SwitchToMenuReturn).
+    menu.AddItem(CreateActionItem(kBack, {}, {}));
+}
+
+void OrvoOverlayMenus::AddSubMenu(Menu& parent, MenuTypes type, const std::string& label,
+                                  const std::string& description)
+{
+    parent.AddItem(CreateActionItem(label,
+                                    [this, type] {
+                                        const Menu* from = menus_.Current();
+                                        menus_.SwitchToMenuReturn(MenuName(type), from ? from->name : std::string{},
+                                                                  kBack);
+                                    },
+                                    description));
+}
+
+void OrvoOverlayMenus::AddHintPanel(Menu& menu)
+{
+    OverlayRenderer* renderer = ActiveRenderer();
+    if (!renderer) return;
+    const MenuStyle& s = menu.style;
+    PanelGeometry g = MenuPanel::GeometryOf(s, kHintFirstRowY - s.top - s.panelLineHeight);
+    menu.panel = std::make_unique<MenuPanel>(*renderer, g, kHintKeyColumn, kHintKeyColor, kHintKeyColor, kHintFont,
+                                             kHintFont);
+    menu.panel->AddRow(ORVO_TEXT("Arrows"), ORVO_TEXT("choose a line, change it"));
+    menu.panel->AddRow(ORVO_TEXT("Enter"), ORVO_TEXT("open, switch or run it"));
+    menu.panel->AddRow(ORVO_TEXT("Backspace"), ORVO_TEXT("back to the last menu"));
+}
+
+void OrvoOverlayMenus::CreateSharedItems()
+{
+    SetTextTable(ORVO_TEXT("SharedItems"));
+    std::vector<std::string> shortNames;
+    const std::string word = ORVO_TEXT(" camera");
+    for (const std::string& name : links_.cameraNames) {
+        // The value column is narrow: "Orbit camera" shows as "Orbit".
+        const bool ends = name.size() > word.size() && name.compare(name.size() - word.size(), word.size(), word) == 0;
+        shortNames.push_back(ends ? name.substr(0, name.size() - word.size()) : name);
+    }
+    cameraSelector_ = Choice(ORVO_TEXT("Camera"), std::move(shortNames), links_.cameraPosition, ORVO_TEXT("camera"),
+                             [this](int) { Call(links_.activateSelectedCamera); });
+
+    compassAction_ = Switch(ORVO_TEXT("Show car compass"), ORVO_TEXT("Hide car compass"), links_.compassShown,
+                            [this] { Call(links_.toggleCompass); }, ORVO_TEXT("compass"));
+
+    Settings* settings = links_.settings;
+    controlScheme_ = Choice(ORVO_TEXT("Control scheme"),
+                            {ORVO_TEXT("Keyboard"), ORVO_TEXT("Mouse"), ORVO_TEXT("Gamepad")},
+                            settings ? &settings->freeCamMode : nullptr, ORVO_TEXT("controlScheme"),
+                            [this](int) { Call(links_.controlSchemeChanged); });
+    inertiaChoice_ = Choice(ORVO_TEXT("Inertia"), {ORVO_TEXT("Off"), ORVO_TEXT("On")},
+                            settings ? &settings->freeCamInertia : nullptr, ORVO_TEXT("inertia"),
+                            [this](int) { Call(links_.inertiaChanged); });
+}
+
+void OrvoOverlayMenus::CreateMainMenu()
+{
+    CreateSharedItems();
+
+    BuildPluginSettings();
+    BuildLensAndZoom();
+    BuildOffsets();
+    BuildShake();
+    BuildFollowerStrengths();
+    BuildGameOptionsAndSound();
+    BuildMoreOptions();
+    BuildPlacement();
+    BuildFreeCamera(0);
+    BuildFreeCameraSettings();
+    BuildMouse();
+    BuildFlyingSpeeds();
+    BuildMouseWheel();
+    BuildGamepad();
+    BuildFlyingControls();
+    BuildAttached(1);
+    BuildAimPoint();
+    BuildAttachedOptions();
+    BuildTrackside(2);
+    BuildOrbit(3);
+    BuildOrbitSmoothing();
+    BuildChase(4);
+    BuildTransition(5);
+    BuildTransitionOptions();
+    BuildCarRelative(6);
+    BuildLookAhead(7);
+    BuildLookTarget();
+    BuildPath(8);
+    BuildPathOptions();
+    BuildPathSmoothing();
+    BuildPathBanking();
+
+    for (const auto& [name, menu] : menus_.Menus()) {
+        MenuStyle& s = menu->style;
+        const float rowsEnd =
+            s.top + s.firstRowY + static_cast<float>(menu->items.size()) * (s.lineHeight + s.rowSpacing);
+        if (rowsEnd + kDescriptionGap > s.descriptionY) s.descriptionY = rowsEnd + kDescriptionGap;
+        AddHintPanel(*menu);
+        menu->Layout();
+    }
+}
+
+void OrvoOverlayMenus::CreateReadouts()
+{
+    SetTextTable(ORVO_TEXT("LiveData"));
+    struct Row {
+        const char* label;
+        const char* format;
+    };
+    const Row live[kLiveDataValues] = {
+        {ORVO_TEXT("Camera X"), ORVO_TEXT("%.1f m")},
+        {ORVO_TEXT("Camera Y"), ORVO_TEXT("%.1f m")},
+        {ORVO_TEXT("Camera height"), ORVO_TEXT("%.1f m")},
+        {ORVO_TEXT("Heading"), ORVO_TEXT("%.1f\xB0")},
+        {ORVO_TEXT("Tilt"), ORVO_TEXT("%.1f\xB0")},
+        {ORVO_TEXT("Roll"), ORVO_TEXT("%.1f\xB0")},
+        {ORVO_TEXT("Field of view"), ORVO_TEXT("%.1f\xB0")},
+        {ORVO_TEXT("Zoom"), ORVO_TEXT("%.2f")},
+        {ORVO_TEXT("Distance to car"), ORVO_TEXT("%.1f m")},
+        {ORVO_TEXT("Car bearing"), ORVO_TEXT("%.0f\xB0")},
+        {ORVO_TEXT("Height over car"), ORVO_TEXT("%.1f m")},
+        {ORVO_TEXT("Car across view"), ORVO_TEXT("%.2f")},
+        {ORVO_TEXT("Car speed"), ORVO_TEXT("%.0f km/h")},
+        {ORVO_TEXT("Stage distance"), ORVO_TEXT("%.0f m")},
+        {ORVO_TEXT("Stage time"), ORVO_TEXT("%.1f s")},
+        {ORVO_TEXT("Trackside stand"), ORVO_TEXT("%.0f")},
+    };
+    Menu& liveMenu = liveData_.CreateMenu(MenuName(MenuTypes::LiveData), ReadoutStyle(style_, kLiveDataTop, kLiveDataValues));
+    for (size_t i = 0; i < kLiveDataValues; ++i)
+        liveMenu.AddItem(CreateValueItemR(live[i].label, &liveValues_[i], live[i].format));
+    liveMenu.Layout();
+    liveData_.SwitchToMenu(liveMenu.name);
+
+    const Row framing[kFramingValues] = {
+        {ORVO_TEXT("Field of view"), ORVO_TEXT("%.1f\xB0")},
+        {ORVO_TEXT("Distance to car"), ORVO_TEXT("%.1f m")},
+    };
+    Menu& framingMenu = framing_.CreateMenu(ORVO_TEXT("Framing"), ReadoutStyle(style_, kFramingTop, kFramingValues));
+    for (size_t i = 0; i < kFramingValues; ++i)
+        framingMenu.AddItem(CreateValueItemR(framing[i].label, &framingValues_[i], framing[i].format));
+    framingMenu.Layout();
+    framing_.SwitchToMenu(framingMenu.name);
+    // Drawn by its timer, not by its visible flag.
+    framing_.SetVisible(true);
+}
+
+void OrvoOverlayMenus::RestartFraming(float now, float seconds)
+{
+    framingStart = now;
+    framingDuration = seconds;
+}
+
+void OrvoOverlayMenus::DrawReadouts(float now)
+{
+    if (liveData_.Visible()) {
+        Call(links_.readLiveData, liveValues_);
+        liveData_.Render();
+    }
+    if (now - framingStart < framingDuration) {
+        Call(links_.readFraming, framingValues_);
+        framing_.Render();
+    }
+}
+
+}  // namespace orvo

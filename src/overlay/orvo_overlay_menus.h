@@ -1,0 +1,110 @@
+#pragma once
+// The plug-in's menu tree: one menu per camera and the shared sub-menus they open, all
+// editing the live camera parameters and settings in place, plus two read-out menus of live
+// values in menu systems of their own. The current menu follows the active camera.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "overlay/camera_id_map.h"
+#include "overlay/menu_links.h"
+#include "overlay/menu_system.h"
+#include "overlay/menu_types.h"
+
+namespace orvo {
+
+class OrvoOverlayMenus {
+public:
+    // Builds the tree into menus (the overlay's first menu system) and the two read-outs.
+    // Needs the overlay's renderer; links must stay valid while the menus live.
+    OrvoOverlayMenus(MenuSystem& menus, MenuLinks links, int32_t menuOpacity);
+    OrvoOverlayMenus(const OrvoOverlayMenus&) = delete;
+    OrvoOverlayMenus& operator=(const OrvoOverlayMenus&) = delete;
+
+    // The camera's menu becomes current; an id without a menu opens nothing.
+    void ShowCameraMenu(int32_t cameraId);
+    [[nodiscard]] std::string CameraMenuName(int32_t cameraId) const;
+    // Panels show in every game mode but 1.
+    void UpdateOnGameModeChange(int32_t gameMode);
+
+    // The sixteen live values, drawn while their system is visible.
+    [[nodiscard]] MenuSystem& LiveData() { return liveData_; }
+    // The two framing values, drawn while their timer runs.
+    [[nodiscard]] MenuSystem& Framing() { return framing_; }
+    void RestartFraming(float now, float seconds);
+    void DrawReadouts(float now);
+
+    // The menus' companion panel (none: each menu carries its own key hints).
+    MenuPanel* companionPanel = nullptr;
+    float framingStart = 0.0f;
+    float framingDuration = 0.0f;
+
+    static constexpr const char* kBack = "Back";
+
+private:
+    void CreateMainMenu();
+    void CreateSharedItems();
+    void CreateReadouts();
+    Menu& BeginMenu(const std::string& name, const char* textTable);
+    Menu& BeginMenu(MenuTypes type, const char* textTable) { return BeginMenu(MenuName(type), textTable); }
+    void EndSubMenu(Menu& menu);
+    void AddSubMenu(Menu& parent, MenuTypes type, const std::string& label, const std::string& description);
+    void AddHintPanel(Menu& menu);
+
+    // One builder per menu, in the tree's creation order.
+    void BuildPluginSettings();
+    void BuildLensAndZoom();
+    void BuildOffsets();
+    void BuildShake();
+    void BuildFollowerStrengths();
+    void BuildGameOptionsAndSound();
+    void BuildMoreOptions();
+    void BuildPlacement();
+    void BuildFreeCamera(int32_t id);
+    void BuildFreeCameraSettings();
+    void BuildMouse();
+    void BuildFlyingSpeeds();
+    void BuildMouseWheel();
+    void BuildGamepad();
+    void BuildFlyingControls();
+    void BuildAttached(int32_t id);
+    void BuildAimPoint();
+    void BuildAttachedOptions();
+    void BuildTrackside(int32_t id);
+    void BuildOrbit(int32_t id);
+    void BuildOrbitSmoothing();
+    void BuildChase(int32_t id);
+    void BuildTransition(int32_t id);
+    void BuildTransitionOptions();
+    void BuildCarRelative(int32_t id);
+    void BuildLookAhead(int32_t id);
+    void BuildLookTarget();
+    void BuildPath(int32_t id);
+    void BuildPathOptions();
+    void BuildPathSmoothing();
+    void BuildPathBanking();
+
+    [[nodiscard]] bool HasCamera(int32_t id) const { return menuOfCamera_.count(id) != 0; }
+    [[nodiscard]] float* Word(int word) const { return links_.params ? links_.params->FloatAt(word) : nullptr; }
+    [[nodiscard]] int32_t* IntWord(int word) const { return links_.params ? links_.params->IntAt(word) : nullptr; }
+
+    MenuSystem& menus_;
+    CameraIdMap menuOfCamera_;
+    std::vector<std::unique_ptr<std::vector<std::string>>> owned_;
+    MenuLinks links_;
+    MenuStyle style_;
+    MenuSystem liveData_;
+    MenuSystem framing_;
+    std::array<float, kLiveDataValues> liveValues_{};
+    std::array<float, kFramingValues> framingValues_{};
+    int32_t presetSlot_ = 0;
+
+    MenuItem cameraSelector_;
+    MenuItem compassAction_;
+    MenuItem controlScheme_;
+    MenuItem inertiaChoice_;
+};
+
+}  // namespace orvo

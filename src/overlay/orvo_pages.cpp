@@ -1,0 +1,296 @@
+#include "overlay/orvo_pages.h"
+
+#include <algorithm>
+
+#include "input/command_ids.h"
+#include "input/hotkey_list.h"
+#include "input/hotkey_text.h"
+#include "overlay/overlay_renderer.h"
+#include "settings/text_catalogue.h"
+#include "support/scrambled.h"
+
+namespace orvo {
+namespace {
+
+constexpr int32_t kGameModeWithoutFooters = 1;
+constexpr int32_t kFreeCameraId = 0;
+constexpr int32_t kNoCommand = -1;
+constexpr float kParagraphGap = 1.2f;
+constexpr float kTableGap = 1.5f;
+
+// One row of a key table: a command's current key (and what follows it, for "R + wheel"), or a
+// fixed input when there is no command; the description is the catalogue text under textKey.
+struct Row {
+    int32_t command;
+    const char* key;
+    const char* textKey;
+};
+
+struct CameraPageSpec {
+    int32_t cameraId;
+    const char* textTable;
+    std::vector<Row> rows;
+};
+
+std::vector<CameraPageSpec> CameraPageSpecs()
+{
+    using namespace command;
+    const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
+    return {
+        {0, ORVO_TEXT("PageFreeCamera"), {}},
+        {1, ORVO_TEXT("PageAttached"),
+         {{c(kNextCamera), "", ORVO_TEXT("next")},
+          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
+          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
+          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+        {2, ORVO_TEXT("PageTrackside"),
+         {{c(kNextCamera), "", ORVO_TEXT("next")},
+          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+          {c(kModeAction), "", ORVO_TEXT("sound")},
+          {c(kModeActionAlt), "", ORVO_TEXT("newStands")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
+          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+        {3, ORVO_TEXT("PageOrbit"),
+         {{c(kNextCamera), "", ORVO_TEXT("next")},
+          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
+          {c(kModeAction), "", ORVO_TEXT("fixCentre")},
+          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
+          {c(kCarCompass), "", ORVO_TEXT("compass")}}},
+        {4, ORVO_TEXT("PageChase"),
+         {{c(kNextCamera), "", ORVO_TEXT("next")},
+          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+          {c(kModeAction), "", ORVO_TEXT("side")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
+          {c(kSecondMenus), "", ORVO_TEXT("liveData")},
+          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+        {5, ORVO_TEXT("PageTransition"),
+         {{c(kModeAction), "", ORVO_TEXT("storeEnd")},
+          {c(kModeActionAlt), "", ORVO_TEXT("storeStart")},
+          {c(kModeSecondaryAction), "", ORVO_TEXT("recallEnd")},
+          {c(kModeSecondaryActionAlt), "", ORVO_TEXT("recallStart")},
+          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
+          {c(kNextCamera), "", ORVO_TEXT("next")}}},
+        {6, ORVO_TEXT("PageCarRelative"),
+         {{c(kNextCamera), "", ORVO_TEXT("next")},
+          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
+          {c(kModeAction), "", ORVO_TEXT("pin")},
+          {c(kModeActionAlt), "", ORVO_TEXT("recall")},
+          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")}}},
+        {7, ORVO_TEXT("PageLookAhead"),
+         {{c(kNextCamera), "", ORVO_TEXT("next")},
+          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
+          {c(kSecondMenus), "", ORVO_TEXT("liveData")},
+          {c(kOverlayElement), "", ORVO_TEXT("grid")},
+          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+        {8, ORVO_TEXT("PagePath"),
+         {{c(kModeAction), "", ORVO_TEXT("record")},
+          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
+          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
+          {c(kAimAtCar), "", ORVO_TEXT("aim")},
+          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
+          {c(kNextCamera), "", ORVO_TEXT("next")}}},
+    };
+}
+
+struct SchemeSpec {
+    int32_t scheme;
+    const char* textTable;
+    std::vector<Row> rows;
+};
+
+// Created in this order: mouse flight, keyboard flight, gamepad.
+std::vector<SchemeSpec> SchemeSpecs()
+{
+    using namespace command;
+    const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
+    return {
+        {1, ORVO_TEXT("PageSchemeMouse"),
+         {{kNoCommand, ORVO_TEXT("Wheel"), ORVO_TEXT("wheel")},
+          {kNoCommand, ORVO_TEXT("Shift + wheel"), ORVO_TEXT("shiftWheel")},
+          {kNoCommand, ORVO_TEXT("Right drag"), ORVO_TEXT("rightDrag")},
+          {kNoCommand, ORVO_TEXT("Left drag"), ORVO_TEXT("leftDrag")},
+          {kNoCommand, ORVO_TEXT("Ctrl + wheel"), ORVO_TEXT("ctrlWheel")},
+          {kNoCommand, ORVO_TEXT("Ctrl+Shift+wheel"), ORVO_TEXT("zoomWheel")},
+          {c(kRollModifier), ORVO_TEXT(" + wheel"), ORVO_TEXT("roll")}}},
+        {0, ORVO_TEXT("PageSchemeKeyboard"),
+         {{c(kMoveForward), "", ORVO_TEXT("forward")},
+          {c(kMoveBackward), "", ORVO_TEXT("backward")},
+          {c(kMoveLeft), "", ORVO_TEXT("left")},
+          {c(kMoveRight), "", ORVO_TEXT("right")},
+          {c(kMoveUp), "", ORVO_TEXT("up")},
+          {c(kMoveDown), "", ORVO_TEXT("down")},
+          {kNoCommand, ORVO_TEXT("Right drag"), ORVO_TEXT("rightDrag")},
+          {kNoCommand, ORVO_TEXT("Wheel"), ORVO_TEXT("wheel")}}},
+        {2, ORVO_TEXT("PageSchemeGamepad"),
+         {{kNoCommand, ORVO_TEXT("Triggers"), ORVO_TEXT("triggers")},
+          {kNoCommand, ORVO_TEXT("Left stick"), ORVO_TEXT("leftStick")},
+          {kNoCommand, ORVO_TEXT("Right stick"), ORVO_TEXT("rightStick")},
+          {kNoCommand, ORVO_TEXT("Y / X"), ORVO_TEXT("lens")},
+          {kNoCommand, ORVO_TEXT("LB + Y / X"), ORVO_TEXT("roll")},
+          {kNoCommand, ORVO_TEXT("LB + d-pad"), ORVO_TEXT("zoom")}}},
+    };
+}
+
+// Every command that does something when pressed, for the table of all keys.
+constexpr uint32_t kKeyTableCommands[] = {
+    command::kFreeCamera,       command::kNextCamera,         command::kPreviousCamera,
+    command::kAutomaticMode,    command::kFreeCameraInertia,  command::kPlaceNearCar,
+    command::kAimAtCar,         command::kPlaceAhead,         command::kModeAction,
+    command::kModeActionAlt,    command::kModeSecondaryAction, command::kModeSecondaryActionAlt,
+    command::kOverlayMenus,     command::kSecondMenus,        command::kHelpPages,
+    command::kHelpTable,        command::kCarCompass,         command::kOverlayElement,
+};
+
+std::string KeyText(const HotkeyList* list, const Row& row)
+{
+    if (row.command < 0 || !list) return row.key;
+    return HotkeyText(*list, static_cast<uint32_t>(row.command)) + row.key;
+}
+
+void AddRows(Page& page, const HotkeyList* list, const std::vector<Row>& rows)
+{
+    MenuPanel& table = page.GetOrCreateTable();
+    for (const Row& row : rows) table.AddRow(KeyText(list, row), GetText(row.textKey));
+}
+
+}  // namespace
+
+OrvoPages::OrvoPages(PagesLinks links, int32_t menuOpacity)
+    : links_(std::move(links)), style_(StandardPageStyle(menuOpacity))
+{
+    const char* suffix = ORVO_TEXT(" help");
+    const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
+    for (size_t i = 0; i < count; ++i) pages.pageOfCamera[links_.cameraIds[i]] = links_.cameraNames[i] + suffix;
+    const std::string footer = ORVO_TEXT("{HelpPages}: close this page      {HelpTable}: every key");
+    footer_ = links_.hotkeys ? ExpandHotkeyPlaceholders(*links_.hotkeys, footer) : footer;
+    CreatePages();
+}
+
+std::string OrvoPages::PageName(int32_t cameraId) const
+{
+    const auto found = pages.pageOfCamera.find(cameraId);
+    return found == pages.pageOfCamera.end() ? std::string{} : found->second;
+}
+
+void OrvoPages::CreatePages()
+{
+    if (!ActiveRenderer()) return;
+    const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
+    for (size_t i = 0; i < count; ++i) CreateCameraPage(links_.cameraIds[i], links_.cameraNames[i]);
+    CreateHintPage();
+    CreateKeyTable();
+    for (const auto& [name, page] : pages.pages) Finish(*page);
+    if (!links_.cameraIds.empty()) ShowCameraPage(links_.cameraIds.front());
+}
+
+void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName)
+{
+    const std::vector<CameraPageSpec> specs = CameraPageSpecs();
+    const auto spec = std::find_if(specs.begin(), specs.end(), [id](const CameraPageSpec& s) { return s.cameraId == id; });
+    Page& page = pages.CreatePage(PageName(id), style_, cameraName);
+    if (spec == specs.end()) return;
+    SetTextTable(spec->textTable);
+    page.AppendText(GetText(ORVO_TEXT("intro")));
+    page.AppendText(GetText(ORVO_TEXT("tip")), true, kPageTextFont, kParagraphGap);
+    page.SetCursor(page.Cursor() + kTableGap);
+    if (id == kFreeCameraId) {
+        CreateSchemePages(page);
+        return;
+    }
+    page.GetOrCreateTable().SetTitle(ORVO_TEXT("Keys for this camera"));
+    AddRows(page, links_.hotkeys, spec->rows);
+}
+
+void OrvoPages::CreateSchemePages(Page& freeCamera)
+{
+    const char* titles[] = {ORVO_TEXT("Mouse scheme keys"), ORVO_TEXT("Keyboard scheme keys"),
+                            ORVO_TEXT("Gamepad scheme keys")};
+    size_t made = 0;
+    for (const SchemeSpec& spec : SchemeSpecs()) {
+        const int32_t* mode = links_.freeCamMode;
+        const int32_t scheme = spec.scheme;
+        Page& sub = pages.CreatePage({}, style_, {}, [mode, scheme] { return mode && *mode == scheme; }, &freeCamera);
+        SetTextTable(spec.textTable);
+        sub.GetOrCreateTable().SetTitle(titles[made++]);
+        AddRows(sub, links_.hotkeys, spec.rows);
+    }
+}
+
+void OrvoPages::CreateHintPage()
+{
+    SetTextTable(ORVO_TEXT("PageOff"));
+    Page& page = pages.CreatePage(ORVO_TEXT("Cameras off"), style_, GetText(ORVO_TEXT("title")));
+    page.AppendText(GetText(ORVO_TEXT("enable")));
+    page.AppendText(GetText(ORVO_TEXT("disable")), false, kPageTextFont, kParagraphGap);
+    page.AppendText(GetText(ORVO_TEXT("tip")), true, kPageTextFont, kParagraphGap);
+    pages.hintPage = &page;
+}
+
+void OrvoPages::CreateKeyTable()
+{
+    SetTextTable(ORVO_TEXT("PageAllKeys"));
+    Page& page = pages.CreatePage(ORVO_TEXT("All keys"), style_, GetText(ORVO_TEXT("title")));
+    page.AppendText(GetText(ORVO_TEXT("intro")));
+    page.SetCursor(page.Cursor() + kTableGap);
+    MenuPanel& table = page.GetOrCreateTable();
+    for (uint32_t id : kKeyTableCommands) {
+        const HotkeyDef* def = links_.hotkeys ? links_.hotkeys->Find(id) : nullptr;
+        table.AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, id) : std::string{},
+                     def ? GetText(def->name) : std::string{});
+    }
+    keyTable = &page;
+}
+
+void OrvoPages::Finish(Page& page)
+{
+    page.PlaceCornerImage(links_.overlayTexture);
+    page.SetFooter(footer_);
+}
+
+void OrvoPages::ShowCameraPage(int32_t cameraId)
+{
+    const auto found = pages.pageOfCamera.find(cameraId);
+    if (found != pages.pageOfCamera.end()) pages.SwitchTo(found->second);
+}
+
+void OrvoPages::ShowHintPage()
+{
+    if (pages.hintPage) pages.current = pages.hintPage;
+}
+
+void OrvoPages::UpdateOnGameModeChange(int32_t gameMode)
+{
+    for (const auto& [name, page] : pages.pages)
+        if (page->footer) page->footer->visible = gameMode != kGameModeWithoutFooters;
+}
+
+void OrvoPages::SetVisible(bool flag)
+{
+    pages.visible = flag;
+    if (!flag) keyTableVisible = false;
+}
+
+void OrvoPages::TogglePages()
+{
+    if (!pages.visible) keyTableVisible = false;
+    pages.visible = !pages.visible;
+}
+
+void OrvoPages::ToggleKeyTable()
+{
+    if (!keyTableVisible && pages.visible) pages.visible = false;
+    keyTableVisible = !keyTableVisible;
+}
+
+void OrvoPages::Draw()
+{
+    pages.Draw();
+    if (keyTableVisible && keyTable) keyTable->Draw();
+}
+
+}  // namespace orvo

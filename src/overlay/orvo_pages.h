@@ -1,0 +1,61 @@
+#pragma once
+// The help pages: one per camera with its keys, the free camera's page showing the table of
+// the chosen control scheme, a page for when the cameras are off, and the table of every key.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "overlay/page_set.h"
+
+namespace orvo {
+
+class HotkeyList;
+
+struct PagesLinks {
+    std::vector<int32_t> cameraIds;
+    std::vector<std::string> cameraNames;
+    const int32_t* freeCamMode = nullptr;  // the control scheme whose table the free camera's page shows
+    const HotkeyList* hotkeys = nullptr;
+    std::string overlayTexture;
+};
+
+class OrvoPages {
+public:
+    // Needs the overlay's renderer and the text catalogue.
+    OrvoPages(PagesLinks links, int32_t menuOpacity);
+    OrvoPages(const OrvoPages&) = delete;
+    OrvoPages& operator=(const OrvoPages&) = delete;
+
+    void ShowCameraPage(int32_t cameraId);
+    // The page that says how to switch the cameras on.
+    void ShowHintPage();
+    // Footers show in every game mode but 1.
+    void UpdateOnGameModeChange(int32_t gameMode);
+    // Hiding the pages hides the key table too.
+    void SetVisible(bool flag);
+    void TogglePages();
+    void ToggleKeyTable();
+    // The current page while the pages show, then the key table while it shows.
+    void Draw();
+
+    [[nodiscard]] bool Visible() const { return pages.visible; }
+    [[nodiscard]] std::string PageName(int32_t cameraId) const;
+
+    PageSet pages;
+    Page* keyTable = nullptr;
+    bool keyTableVisible = false;
+
+private:
+    void CreatePages();
+    void CreateCameraPage(int32_t id, const std::string& cameraName);
+    void CreateSchemePages(Page& freeCamera);
+    void CreateHintPage();
+    void CreateKeyTable();
+    void Finish(Page& page);
+
+    PagesLinks links_;
+    PageStyle style_;
+    std::string footer_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,7 @@
+// The settings file (INI).
+#include "fuzz/fuzz_entry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return orvo::fuzz::RunFuzzInput(orvo::fuzz::CheckSettingsReader, data, size);
+}
