@@ -12,6 +12,10 @@ start_display
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target orvo_host Orvo sim_demo sim_xinput orvo_assets orvo_sim_cars
 
+# A first session: none of the files the plug-in writes for its user are there yet.
+plugin="build/win32/host/Plugins/Orvo"
+rm -rf "$plugin/settings.ini" "$plugin/hotkeys.toml" "$plugin/camera_presets.dat" "$plugin/backups" "$plugin/logs"
+
 out="$PWD/build/demo"
 rm -rf "$out"
 mkdir -p "$out/frames"
