@@ -1,5 +1,6 @@
 // The one-time start-up sequence run by the host's first name query.
 #include "host/detours.h"
+#include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
@@ -33,6 +34,11 @@ void OrvoCore::RunStartup()
     ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
     StartOverlay();
+    if (host.device && !frontEndPage.artwork) {
+        // Lives for the process, like the detours that keep drawing the page.
+        static DeviceFrontEndArtwork* artwork = new DeviceFrontEndArtwork(host.device);
+        frontEndPage.artwork = artwork;
+    }
     frontEndPage.Load(paths, host.windowRect);
     SelectFreeCamController();
     // The camera work block (clock and runtime) is part of the engine itself.

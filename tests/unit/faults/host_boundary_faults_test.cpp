@@ -34,15 +34,18 @@ protected:
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
         InputState::Instance() = InputState{};
-        Core() = OrvoCore{};
         Core().initialised = true;
+        Core().frontEndPage.shown = false;
+        Core().frontEndPage.hooks.closed = nullptr;
         ASSERT_TRUE(ConnectInputToWindow(kWindow));
         input.dispatcher.SetEnabled(true);
         fake::Input().originalResult = 0x55;
     }
     void TearDown() override
     {
-        Core() = OrvoCore{};
+        Core().initialised = false;
+        Core().frontEndPage.shown = false;
+        Core().frontEndPage.hooks.closed = nullptr;
         InputState::Instance() = InputState{};
         WindowHook() = InputWindowHook{};
     }
