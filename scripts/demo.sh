@@ -37,7 +37,7 @@ montage "${shots[@]}" -tile 3x -geometry 480x270+6+6 -background '#1b1f24' -fill
   -pointsize 13 "$out/contact_sheet.png"
 
 # The animated preview: the trackside cuts, then the orbit.
-convert -delay 12 -loop 0 "$out"/frames/trackside_*.png "$out"/frames/orbit_*.png -resize 640x360 \
+convert -delay 12 -loop 0 "$out"/frames/trackside_*.png "$out"/frames/orbit_*.png -resize 560x315 -fuzz 2% \
   -layers Optimize "$out/preview.gif"
 
 echo
