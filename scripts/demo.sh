@@ -12,6 +12,10 @@ start_display
 cmake --preset win32 >/dev/null
 cmake --build --preset win32 --target orvo_host Orvo sim_demo sim_xinput orvo_assets orvo_sim_cars
 
+# A first session: none of the files the plug-in writes for its user are there yet.
+plugin="build/win32/host/Plugins/Orvo"
+rm -rf "$plugin/settings.ini" "$plugin/hotkeys.toml" "$plugin/camera_presets.dat" "$plugin/backups" "$plugin/logs"
+
 out="$PWD/build/demo"
 rm -rf "$out"
 mkdir -p "$out/frames"
@@ -33,7 +37,7 @@ montage "${shots[@]}" -tile 3x -geometry 480x270+6+6 -background '#1b1f24' -fill
   -pointsize 13 "$out/contact_sheet.png"
 
 # The animated preview: the trackside cuts, then the orbit.
-convert -delay 12 -loop 0 "$out"/frames/trackside_*.png "$out"/frames/orbit_*.png -resize 640x360 \
+convert -delay 12 -loop 0 "$out"/frames/trackside_*.png "$out"/frames/orbit_*.png -resize 560x315 -fuzz 2% \
   -layers Optimize "$out/preview.gif"
 
 echo

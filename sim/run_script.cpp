@@ -203,6 +203,11 @@ RunScript ParseRunScript(const std::string& text)
                 return fail("page takes show, hide, up, down, left, right, enter, F9 or Tab");
             step.verb = StepVerb::Page;
             step.name = action;
+        } else if (verb == "seek") {
+            const auto t = count(1, 1) ? Number(a[0]) : std::nullopt;
+            if (!t || *t < 0.0) return fail("seek takes a stage time");
+            step.verb = StepVerb::Seek;
+            step.seconds = *t;
         } else if (verb == "end") {
             step.verb = StepVerb::End;
         } else {

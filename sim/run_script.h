@@ -20,6 +20,7 @@
 //   section NAME                from here on the frames count toward the table's row NAME
 //   page show|hide              the game's menu shows the plug-in's page, or leaves it
 //   page KEY                    a key on that page: up, down, left, right, enter, F9, Tab
+//   seek SECONDS                the game's replay jumps to that stage time
 //   end                         the run ends
 //
 // Parsing is strict: a wrong line is reported with its number, nothing is guessed.
@@ -30,7 +31,7 @@
 
 namespace orvo::sim {
 
-enum class StepVerb { Mode, Press, Hold, Mouse, Wheel, Pad, Shot, Film, Section, Page, End };
+enum class StepVerb { Mode, Press, Hold, Mouse, Wheel, Pad, Shot, Film, Section, Page, Seek, End };
 
 enum class MouseButton { None, Left, Right };
 
@@ -54,7 +55,7 @@ struct RunStep {
     StepVerb verb = StepVerb::End;
     int32_t number = 0;         // mode; wheel notches
     KeyChord keys;              // press, hold
-    double seconds = 0.0;       // hold, mouse, pad, film
+    double seconds = 0.0;       // hold, mouse, pad, film; seek: the stage time
     int32_t dx = 0, dy = 0;     // mouse
     MouseButton button = MouseButton::None;
     PadInput pad;

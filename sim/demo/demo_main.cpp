@@ -213,6 +213,10 @@ void DemoRun::ApplyStep(const RunStep& step)
             plugin_->slots->handleFrontEndInput(plugin_, 0, step.name == "up", step.name == "down",
                                                 step.name == "left", step.name == "right", step.name == "enter");
         break;
+    case StepVerb::Seek:
+        stageTime_ = step.seconds;
+        std::printf("demo: %6.2f s  the replay jumps to %.1f s\n", step.time, step.seconds);
+        break;
     case StepVerb::End:
         break;
     }

@@ -21,9 +21,10 @@ TEST(RunScript, StepsReadInOrderWithAbsoluteAndRelativeTimes)
         "5     film orbit 6 3\n"
         "6     section trackside\n"
         "6     page Down\n"
+        "6.5   seek 24\n"
         "7     end\n");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.steps.size(), 12u);
+    ASSERT_EQ(s.steps.size(), 13u);
     EXPECT_EQ(s.steps[0].verb, StepVerb::Mode);
     EXPECT_EQ(s.steps[0].number, 13);
     EXPECT_DOUBLE_EQ(s.steps[1].time, 0.5);
@@ -44,7 +45,9 @@ TEST(RunScript, StepsReadInOrderWithAbsoluteAndRelativeTimes)
     EXPECT_EQ(s.steps[8].every, 3);
     EXPECT_EQ(s.steps[9].name, "trackside");
     EXPECT_EQ(s.steps[10].name, "down");
-    EXPECT_EQ(s.steps[11].verb, StepVerb::End);
+    EXPECT_EQ(s.steps[11].verb, StepVerb::Seek);
+    EXPECT_DOUBLE_EQ(s.steps[11].seconds, 24.0);
+    EXPECT_EQ(s.steps[12].verb, StepVerb::End);
 }
 
 TEST(RunScript, KeyChordsNameKeysAndModifiers)
