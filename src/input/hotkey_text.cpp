@@ -1,7 +1,5 @@
 #include "input/hotkey_text.h"
 
-#include <regex>
-
 #include "input/hotkey_dispatcher.h"
 #include "input/key_names.h"
 #include "support/scrambled.h"
@@ -9,23 +7,14 @@
 namespace orvo {
 namespace {
 
-// Command names are user words: any regular-expression character in them must match itself.
-[[nodiscard]] std::string EscapeForPattern(const std::string& s)
+// Every non-overlapping occurrence, left to right, as a regular-expression replace of the
+// escaped placeholder would do it; compiling one expression per command made start-up slow.
+void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& replacement)
 {
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    return std::regex_replace(s, special, R"(\$&)");
-}
-
-// A key name from the system may hold '$', which the replacement format would read as a group.
-[[nodiscard]] std::string EscapeForFormat(const std::string& s)
-{
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        if (c == '$') out += '$';
-        out += c;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + replacement.size())) {
+        text.replace(at, placeholder.size(), replacement);
     }
-    return out;
 }
 
 }  // namespace
@@ -44,9 +33,11 @@ std::string HotkeyText(const HotkeyList& list, uint32_t id)
 std::string ExpandHotkeyPlaceholders(const HotkeyList& list, const std::string& text)
 {
     std::string result = text;
+    if (result.find('{') == std::string::npos) return result;
+    std::string placeholder;
     for (const HotkeyDef& def : list.Commands()) {
-        const std::regex pattern(EscapeForPattern("{" + def.name + "}"));
-        result = std::regex_replace(result, pattern, EscapeForFormat(HotkeyText(list, def.id)));
+        placeholder.assign("{").append(def.name).append("}");
+        if (result.find(placeholder) != std::string::npos) ReplaceAll(result, placeholder, HotkeyText(list, def.id));
     }
     return result;
 }
