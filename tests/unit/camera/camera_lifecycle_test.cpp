@@ -9,6 +9,7 @@
 #include "settings/settings_block.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -17,10 +18,7 @@ class CameraLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
         LiveSettings() = DefaultSettings();
         stage.Prepare(60.0);
         // The camera's share of start-up.

@@ -15,6 +15,7 @@
 #include "settings/settings_block.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "unit/host_attach.h"
 
 namespace orvo::test {
 
@@ -36,10 +37,7 @@ public:
 
     EngineRig()
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
         LiveSettings() = DefaultSettings();
         HostCameraCalls().clear();
         host_calls::SelectHostCamera = [](HostAddress, int32_t id, int32_t tag) { HostCameraCalls().push_back({id, tag}); };

@@ -9,6 +9,7 @@
 #include "host/host_pointers.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -52,10 +53,7 @@ class HostLinksTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
     }
 
     void PlaceCar(Vec3 position, const Rotation& r)

@@ -15,6 +15,7 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -27,10 +28,7 @@ class HostBoundaryFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
         InputState::Instance() = InputState{};

@@ -17,6 +17,7 @@
 #include "settings/settings_block.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -108,12 +109,7 @@ protected:
     {
         fake::ResetSystem();
         fake::System().mainModuleBase = host.Base();
-        fake::FakeWindow& window = fake::Window();
-        window.handle = reinterpret_cast<void*>(0x6000);
-        window.focusDevice = reinterpret_cast<void*>(kDevice);
-        window.width = 1280;
-        window.height = 720;
-        host.SetDevice(kDevice);
+        test::GiveHostADevice(host, {kDevice, 1280, 720, reinterpret_cast<void*>(0x6000)});
         stage.Prepare(kRunSeconds);
         GetParam().damage(host);
 

@@ -18,6 +18,7 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -30,16 +31,7 @@ class MenuCallbackFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        fake::FakeWindow& window = fake::Window();
-        window.handle = kWindow;
-        window.focusDevice = reinterpret_cast<void*>(kDevice);
-        window.width = 1280;
-        window.height = 720;
-        host.SetDevice(kDevice);
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host, {kDevice, 1280, 720, kWindow});
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
         InputState::Instance() = InputState{};

@@ -8,6 +8,7 @@
 #include "host_code.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -39,10 +40,7 @@ TEST(ZoomHookTest, CallsTheHostAndOverridesTheZoomOnlyWhileTheCameraSystemIsOff)
 {
     sim::SimHost host;
     sim::HostCode code(host);
-    fake::ResetSystem();
-    fake::System().mainModuleBase = host.Base();
-    Host() = HostPointers{};
-    ResolveHostPointers();
+    test::AttachToHost(host);
     CameraHooks() = CameraHookState{};
     CameraHooks().capturedZoom = 0.75f;
     static uint32_t hostZoomCalls = 0;

@@ -6,6 +6,7 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -14,10 +15,7 @@ class GameModeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
         LiveSettings() = DefaultSettings();
         core.initialised = true;
     }

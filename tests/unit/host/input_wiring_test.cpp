@@ -12,6 +12,7 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -22,10 +23,7 @@ class InputWiringTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
         Host().window = kWindow;
         Host().windowRect = {0, 0, 800, 600};
         fake::Window().handle = kWindow;

@@ -11,6 +11,7 @@
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -23,16 +24,7 @@ class OverlayFrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        fake::FakeWindow& window = fake::Window();
-        window.handle = reinterpret_cast<void*>(0x6000);
-        window.focusDevice = reinterpret_cast<void*>(kDevice);
-        window.width = 1920;
-        window.height = 1080;
-        host.SetDevice(kDevice);
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host, {kDevice, 1920, 1080, reinterpret_cast<void*>(0x6000)});
         LiveSettings() = DefaultSettings();
         core.initialised = true;
         core.StartOverlay();

@@ -7,6 +7,7 @@
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 #include "test_support.h"
+#include "unit/host_attach.h"
 
 namespace orvo {
 namespace {
@@ -15,10 +16,7 @@ class PresetActionsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host);
         core.presets.fileName = folder.File("camera_presets.dat");
         core.presets.Load();
         core.cameraDataLoaded = true;

@@ -20,6 +20,7 @@
 #include "settings/text_catalogue.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "unit/host_attach.h"
 
 namespace orvo::test {
 
@@ -29,16 +30,7 @@ class MenuTreeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fake::ResetSystem();
-        fake::System().mainModuleBase = host.Base();
-        fake::FakeWindow& window = fake::Window();
-        window.handle = reinterpret_cast<void*>(0x6000);
-        window.focusDevice = reinterpret_cast<void*>(kTreeDevice);
-        window.width = 1920;
-        window.height = 1080;
-        host.SetDevice(kTreeDevice);
-        Host() = HostPointers{};
-        ResolveHostPointers();
+        test::AttachToHost(host, {kTreeDevice, 1920, 1080, reinterpret_cast<void*>(0x6000)});
         LiveSettings() = DefaultSettings();
         SharedChangeStamps() = ChangeStamps{};
         stage.Prepare(60.0);
