@@ -15,7 +15,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int32_t kModeDrivingStage = 8;
 constexpr int32_t kTracksideId = 2;
 constexpr int32_t kFreeCameraId = 0;
 constexpr int32_t kPathId = 8;
@@ -41,7 +40,7 @@ void CameraEngine::SelectCamera(int32_t id, CameraView& target)
 void CameraEngine::SwitchToPosition(bool force, bool announce)
 {
     if (!cameraSystemOn && !force) return;
-    if (CurrentGameMode() != kModeDrivingStage && !force) currentPosition = 0;
+    if (CurrentGameMode() != game_mode::kDrivingStage && !force) currentPosition = 0;
     runtime.resetFlag = 1;
     poseLive_ = false;
     ResetController();
@@ -125,7 +124,7 @@ void CameraEngine::ActivateCameraSystem()
 
 void CameraEngine::StepCamera(int delta)
 {
-    if (CurrentGameMode() != kModeDrivingStage) return;
+    if (CurrentGameMode() != game_mode::kDrivingStage) return;
     if (events->StartTutorialInstead()) return;
     if (!cameraSystemOn) {
         TurnOn();

@@ -3,11 +3,6 @@
 #include "host/orvo_core.h"
 
 namespace orvo {
-namespace {
-
-constexpr int32_t kModeDriving = 1;
-
-}  // namespace
 
 void OrvoCore::ConnectCompassActions()
 {
@@ -16,7 +11,7 @@ void OrvoCore::ConnectCompassActions()
 
 void OrvoCore::ToggleCarCompass()
 {
-    if (CurrentGameMode() == kModeDriving || !cameraSystemOn || automaticMode) return;
+    if (CurrentGameMode() == game_mode::kDriving || !cameraSystemOn || automaticMode) return;
     overlay.compass.Toggle();
 }
 

@@ -8,11 +8,6 @@
 #include "support/scrambled.h"
 
 namespace orvo {
-namespace {
-
-constexpr int32_t kModeDrivingStage = 8;
-
-}  // namespace
 
 void OrvoCore::OnHostFrame()
 {
@@ -39,7 +34,7 @@ void OrvoCore::FrameUpdate()
     badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
-        if (mode == kModeDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {
+        if (mode == game_mode::kDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {
             InputState::Instance().Update();
             tutorial.Draw();
         }
@@ -53,7 +48,7 @@ void OrvoCore::FrameUpdate()
     // Outside the live run a cue falls silent and starts again once the run resumes.
     soundCues.Update(driving);
     // The badge says who steers the camera; with the menus closed the free camera needs none.
-    if (cameraSystemOn && mode == kModeDrivingStage && overlay.stateIndicator) {
+    if (cameraSystemOn && mode == game_mode::kDrivingStage && overlay.stateIndicator) {
         const CameraMode* current = camera.Current();
         overlay.stateIndicator->visible = overlay.menus.Visible() || !current || current->id != 0;
     }

@@ -18,14 +18,6 @@
 namespace orvo {
 namespace {
 
-constexpr int32_t kModeDriving = 1;
-constexpr int32_t kModePaused = 2;
-constexpr int32_t kModeFrontEnd = 3;
-constexpr int32_t kModeReset = 5;
-constexpr int32_t kModeResetAlt = 6;
-constexpr int32_t kModeDrivingStage = 8;
-constexpr int32_t kModeStageLoad = 10;
-constexpr int32_t kModePrepareRun = 13;
 
 constexpr float kRunHintSeconds = 7.0f;
 
@@ -44,10 +36,10 @@ void OrvoCore::OnGameModeStored()
         LogWrite(ORVO_TEXT("Game mode %d"), mode);
         lastStoredGameMode = mode;
     }
-    if (mode == kModePrepareRun)
+    if (mode == game_mode::kPrepareRun)
         replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
     Settings& settings = LiveSettings();
-    if (mode == kModeFrontEnd) {
+    if (mode == game_mode::kFrontEnd) {
         FrontEndRows()[kRowEnablePlugin].value = settings.pluginEnabled;
         FrontEndRows()[kRowFreeCameraScheme].value = settings.freeCamMode;
     }
@@ -58,12 +50,12 @@ void OrvoCore::OnGameModeChange()
 {
     if (!initialised) return;
     const int32_t mode = CurrentGameMode();
-    driving = mode == kModeDriving || mode == kModeDrivingStage;
-    if (mode == kModePrepareRun) PrepareForRun();
-    if (mode == kModeDrivingStage) ShowRunStartHint();
-    if (mode == kModeReset) ResetForNewRun();
-    SetActive(driving || mode == kModePaused);
-    if (mode == kModeStageLoad) {
+    driving = mode == game_mode::kDriving || mode == game_mode::kDrivingStage;
+    if (mode == game_mode::kPrepareRun) PrepareForRun();
+    if (mode == game_mode::kDrivingStage) ShowRunStartHint();
+    if (mode == game_mode::kReset) ResetForNewRun();
+    SetActive(driving || mode == game_mode::kPaused);
+    if (mode == game_mode::kStageLoad) {
         camera.SetCarRecord(FetchCarRecord(EnsurePaths().hostFolder, CurrentCarIndex()));
         camera.TakeStageLinks();
         companionActive = CompanionActiveForStage();
@@ -97,9 +89,9 @@ void OrvoCore::ResetForNewRun()
 
 void OrvoCore::HandlePause(int32_t mode)
 {
-    if (mode == kModeReset || mode == kModeResetAlt) {
+    if (mode == game_mode::kReset || mode == game_mode::kResetAlt) {
         overlayHiddenByPause = false;
-    } else if (mode == kModePaused) {
+    } else if (mode == game_mode::kPaused) {
         overlayHiddenByPause = overlay.menus.Visible();
         HideMenusWithTheirPanel();
     } else if (overlayHiddenByPause) {

@@ -20,6 +20,18 @@ struct HostPointers {
 HostPointers& Host();
 void ResolveHostPointers();
 
+// Values of the host's game-mode word that the plug-in reacts to.
+namespace game_mode {
+inline constexpr int32_t kDriving = 1;
+inline constexpr int32_t kPaused = 2;
+inline constexpr int32_t kFrontEnd = 3;
+inline constexpr int32_t kReset = 5;
+inline constexpr int32_t kResetAlt = 6;
+inline constexpr int32_t kDrivingStage = 8;
+inline constexpr int32_t kStageLoad = 10;
+inline constexpr int32_t kPrepareRun = 13;
+}  // namespace game_mode
+
 // Host fields read through the resolved pointers; 0 while the host has not set them up.
 [[nodiscard]] int32_t CurrentGameMode();
 [[nodiscard]] HostAddress HostCameraObject();

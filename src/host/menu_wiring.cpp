@@ -14,8 +14,6 @@
 namespace orvo {
 namespace {
 
-constexpr int32_t kModeDriving = 1;
-constexpr int32_t kModeDrivingStage = 8;
 constexpr int32_t kTransitionId = 5;
 constexpr int32_t kPathId = 8;
 constexpr float kSavedNoticeSeconds = 3.0f;
@@ -64,7 +62,7 @@ void OrvoCore::BuildOverlayParts()
     links.restartTutorial = [this] {
         LiveSettings().tutorialDone = 0;
         // The tour draws only in a stage run; elsewhere it waits for the next camera key there.
-        if (CurrentGameMode() != kModeDrivingStage) return;
+        if (CurrentGameMode() != game_mode::kDrivingStage) return;
         tutorial.SetActive(true);
         overlay.HideAll();
     };
@@ -183,7 +181,7 @@ void OrvoCore::ConnectMenuActions()
         live.SetVisible(!live.Visible());
     };
     hotkeyActions.toggleHelpPages = [this] {
-        if (CurrentGameMode() == kModeDriving || !overlay.pages) return;
+        if (CurrentGameMode() == game_mode::kDriving || !overlay.pages) return;
         if (!cameraSystemOn)
             overlay.pages->ShowHintPage();
         else if (const CameraMode* mode = camera.Current())
@@ -191,7 +189,7 @@ void OrvoCore::ConnectMenuActions()
         overlay.pages->TogglePages();
     };
     hotkeyActions.toggleHelpTable = [this] {
-        if (CurrentGameMode() == kModeDriving || !overlay.pages) return;
+        if (CurrentGameMode() == game_mode::kDriving || !overlay.pages) return;
         overlay.pages->ToggleKeyTable();
     };
     hotkeyActions.toggleOverlayElement = [this] {
