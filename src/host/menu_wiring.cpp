@@ -151,8 +151,12 @@ void OrvoCore::StartTutorial()
     links.saveSettings = [] {
         if (const PluginPaths* p = Paths()) SaveSettings(p->settingsFile, LiveSettings());
     };
-    // The camera key's work in game mode 8, now that the tour no longer starts instead.
-    links.startCameras = [this] { StepCamera(+1); };
+    // The camera key's work in game mode 8, now that the tour no longer starts instead. The
+    // run-start hint asks for exactly that key, so it goes with the tour.
+    links.startCameras = [this] {
+        overlay.notification.Hide();
+        StepCamera(+1);
+    };
     links.setFramingTimer = [this](float start, float duration) {
         if (overlay.tree) overlay.tree->RestartFraming(start, duration);
     };

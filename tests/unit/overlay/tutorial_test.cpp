@@ -180,9 +180,11 @@ TEST_F(MenuTreeTest, FinishingTheTourTurnsTheCamerasOnAndShowsTheMenus)
     Store(8);
     core.hotkeyActions.stepCamera(+1);
     ASSERT_TRUE(core.tutorial.Active());
+    ASSERT_TRUE(core.overlay.notification.visible);  // the run-start hint: press the camera key
     // Space is the tour's own key; the arrows drive its practice menu.
     for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.tutorialNextStep();
     EXPECT_FALSE(core.tutorial.Active());
+    EXPECT_FALSE(core.overlay.notification.visible);
     EXPECT_EQ(LiveSettings().tutorialDone, 1);
     EXPECT_TRUE(core.cameraSystemOn);
     EXPECT_TRUE(Menus().Visible());
