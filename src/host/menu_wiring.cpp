@@ -146,17 +146,17 @@ void OrvoCore::StartTutorial()
     links.setHotkeyContext = [](int32_t context) {
         InputState::Instance().dispatcher.context = static_cast<InputContext>(context);
     };
-    links.hideOverlayMenus = [this] { overlay.HideAll(); };
+    // The tour answers the run-start hint's key, so the hint goes too.
+    links.hideOverlayMenus = [this] {
+        overlay.HideAll();
+        overlay.notification.Hide();
+    };
     links.showOverlayMenus = [this] { overlay.ShowMenus(true); };
     links.saveSettings = [] {
         if (const PluginPaths* p = Paths()) SaveSettings(p->settingsFile, LiveSettings());
     };
-    // The camera key's work in game mode 8, now that the tour no longer starts instead. The
-    // run-start hint asks for exactly that key, so it goes with the tour.
-    links.startCameras = [this] {
-        overlay.notification.Hide();
-        StepCamera(+1);
-    };
+    // The camera key's work in game mode 8, now that the tour no longer starts instead.
+    links.startCameras = [this] { StepCamera(+1); };
     links.setFramingTimer = [this](float start, float duration) {
         if (overlay.tree) overlay.tree->RestartFraming(start, duration);
     };

@@ -174,13 +174,14 @@ TEST_F(TutorialStepsTest, ThePracticeActionShowsThenHidesItsMessageAndItsLabelFo
     EXPECT_EQ(tour.practice.Current()->name, "Practice menu");
 }
 
-TEST_F(MenuTreeTest, FinishingTheTourTurnsTheCamerasOnAndShowsTheMenus)
+TEST_F(MenuTreeTest, TheTourPutsTheRunHintAwayAndItsEndTurnsTheCamerasOnWithTheMenus)
 {
     Store(13);
     Store(8);
+    ASSERT_TRUE(core.overlay.notification.visible);  // the run-start hint: press the camera key
     core.hotkeyActions.stepCamera(+1);
     ASSERT_TRUE(core.tutorial.Active());
-    ASSERT_TRUE(core.overlay.notification.visible);  // the run-start hint: press the camera key
+    EXPECT_FALSE(core.overlay.notification.visible);
     // Space is the tour's own key; the arrows drive its practice menu.
     for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.tutorialNextStep();
     EXPECT_FALSE(core.tutorial.Active());
