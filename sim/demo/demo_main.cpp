@@ -5,6 +5,7 @@
 // Arguments: <output folder> <run script>
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -324,8 +325,13 @@ int DemoRun::Run()
 
     size_t next = 0;
     double end = script_.steps.empty() ? 0.0 : script_.steps.back().time;
+    // The plug-in times its notices and key repeats by the system clock, as in the game: a run
+    // faster than real time would leave a notice on the screen for several pictures.
+    const auto started = std::chrono::steady_clock::now();
     while (frame_ / kFrameRate <= end + 1e-9) {
         const double now = frame_ / kFrameRate;
+        const double ahead = now - std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        if (ahead > 0.001) Sleep(static_cast<DWORD>(ahead * 1000.0));
         EndTimedInput();
         while (next < script_.steps.size() && script_.steps[next].time <= now + 1e-9) {
             const RunStep& step = script_.steps[next++];
