@@ -5,34 +5,26 @@
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "overlay/key_rows.h"
 #include "overlay/overlay_renderer.h"
 #include "settings/text_catalogue.h"
 #include "support/scrambled.h"
 
 namespace orvo {
+
+// What a camera's help page holds beyond its texts: the catalogue table and its key rows.
+struct CameraPageContent {
+    int32_t cameraId;
+    const char* textTable;
+    std::vector<KeyRow> rows;
+};
+
 namespace {
 
 constexpr int32_t kGameModeWithoutFooters = 1;
 constexpr int32_t kFreeCameraId = 0;
-constexpr int32_t kNoCommand = -1;
-constexpr float kParagraphGap = 1.2f;
-constexpr float kTableGap = 1.5f;
 
-// One row of a key table: a command's current key (and what follows it, for "R + wheel"), or a
-// fixed input when there is no command; the description is the catalogue text under textKey.
-struct Row {
-    int32_t command;
-    const char* key;
-    const char* textKey;
-};
-
-struct CameraPageSpec {
-    int32_t cameraId;
-    const char* textTable;
-    std::vector<Row> rows;
-};
-
-std::vector<CameraPageSpec> CameraPageSpecs()
+std::vector<CameraPageContent> CameraPageContents()
 {
     using namespace command;
     const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
@@ -97,14 +89,14 @@ std::vector<CameraPageSpec> CameraPageSpecs()
     };
 }
 
-struct SchemeSpec {
+struct SchemePageContent {
     int32_t scheme;
     const char* textTable;
-    std::vector<Row> rows;
+    std::vector<KeyRow> rows;
 };
 
 // Created in this order: mouse flight, keyboard flight, gamepad.
-std::vector<SchemeSpec> SchemeSpecs()
+std::vector<SchemePageContent> SchemePageContents()
 {
     using namespace command;
     const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
@@ -146,18 +138,6 @@ constexpr uint32_t kKeyTableCommands[] = {
     command::kHelpTable,        command::kCarCompass,         command::kOverlayElement,
 };
 
-std::string KeyText(const HotkeyList* list, const Row& row)
-{
-    if (row.command < 0 || !list) return row.key;
-    return HotkeyText(*list, static_cast<uint32_t>(row.command)) + row.key;
-}
-
-void AddRows(Page& page, const HotkeyList* list, const std::vector<Row>& rows)
-{
-    MenuPanel& table = page.GetOrCreateTable();
-    for (const Row& row : rows) table.AddRow(KeyText(list, row), GetText(row.textKey));
-}
-
 }  // namespace
 
 OrvoPages::OrvoPages(PagesLinks links, int32_t menuOpacity)
@@ -181,20 +161,24 @@ void OrvoPages::CreatePages()
 {
     if (!ActiveRenderer()) return;
     const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
-    for (size_t i = 0; i < count; ++i) CreateCameraPage(links_.cameraIds[i], links_.cameraNames[i]);
+    const std::vector<CameraPageContent> contents = CameraPageContents();
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t id = links_.cameraIds[i];
+        const auto content = std::find_if(contents.begin(), contents.end(),
+                                          [id](const CameraPageContent& c) { return c.cameraId == id; });
+        CreateCameraPage(id, links_.cameraNames[i], content == contents.end() ? nullptr : &*content);
+    }
     CreateHintPage();
     CreateKeyTable();
     for (const auto& [name, page] : pages.pages) Finish(*page);
     if (!links_.cameraIds.empty()) ShowCameraPage(links_.cameraIds.front());
 }
 
-void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName)
+void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName, const CameraPageContent* content)
 {
-    const std::vector<CameraPageSpec> specs = CameraPageSpecs();
-    const auto spec = std::find_if(specs.begin(), specs.end(), [id](const CameraPageSpec& s) { return s.cameraId == id; });
     Page& page = pages.CreatePage(PageName(id), style_, cameraName);
-    if (spec == specs.end()) return;
-    SetTextTable(spec->textTable);
+    if (!content) return;
+    SetTextTable(content->textTable);
     page.AppendText(GetText(ORVO_TEXT("intro")));
     page.AppendText(GetText(ORVO_TEXT("tip")), true, kPageTextFont, kParagraphGap);
     page.SetCursor(page.Cursor() + kTableGap);
@@ -203,7 +187,7 @@ void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName)
         return;
     }
     page.GetOrCreateTable().SetTitle(ORVO_TEXT("Keys for this camera"));
-    AddRows(page, links_.hotkeys, spec->rows);
+    AddKeyRows(page, links_.hotkeys, content->rows);
 }
 
 void OrvoPages::CreateSchemePages(Page& freeCamera)
@@ -211,13 +195,13 @@ void OrvoPages::CreateSchemePages(Page& freeCamera)
     const char* titles[] = {ORVO_TEXT("Mouse scheme keys"), ORVO_TEXT("Keyboard scheme keys"),
                             ORVO_TEXT("Gamepad scheme keys")};
     size_t made = 0;
-    for (const SchemeSpec& spec : SchemeSpecs()) {
+    for (const SchemePageContent& content : SchemePageContents()) {
         const int32_t* mode = links_.freeCamMode;
-        const int32_t scheme = spec.scheme;
+        const int32_t scheme = content.scheme;
         Page& sub = pages.CreatePage({}, style_, {}, [mode, scheme] { return mode && *mode == scheme; }, &freeCamera);
-        SetTextTable(spec.textTable);
+        SetTextTable(content.textTable);
         sub.GetOrCreateTable().SetTitle(titles[made++]);
-        AddRows(sub, links_.hotkeys, spec.rows);
+        AddKeyRows(sub, links_.hotkeys, content.rows);
     }
 }
 

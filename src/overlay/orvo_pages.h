@@ -10,6 +10,7 @@
 namespace orvo {
 
 class HotkeyList;
+struct CameraPageContent;
 
 struct PagesLinks {
     std::vector<int32_t> cameraIds;
@@ -47,7 +48,7 @@ public:
 
 private:
     void CreatePages();
-    void CreateCameraPage(int32_t id, const std::string& cameraName);
+    void CreateCameraPage(int32_t id, const std::string& cameraName, const CameraPageContent* content);
     void CreateSchemePages(Page& freeCamera);
     void CreateHintPage();
     void CreateKeyTable();

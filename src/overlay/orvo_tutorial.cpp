@@ -5,7 +5,7 @@
 
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
-#include "input/hotkey_text.h"
+#include "overlay/key_rows.h"
 #include "overlay/menu_tree_items.h"
 #include "overlay/overlay_renderer.h"
 #include "settings/text_catalogue.h"
@@ -19,8 +19,6 @@ using menu_tree::Call;
 constexpr int32_t kDrivingStage = 8;
 constexpr int32_t kTutorialContext = 1;
 constexpr int32_t kGameContext = 0;
-constexpr float kParagraphGap = 1.2f;
-constexpr float kTableGap = 1.5f;
 
 // The practice message sits low in the practice menu, clear of its rows and descriptions.
 constexpr float kMessageLeft = 8.35f, kMessageTop = 70.5f, kMessageWidth = 40.0f, kMessageHeight = 10.0f;
@@ -30,18 +28,12 @@ constexpr Rgba kMessageColor{255, 214, 102, 255};
 // The three badges stack under the practice menu's rows.
 constexpr float kBadgeLeft = 8.35f, kBadgeTop = 45.5f, kBadgeStep = 4.0f, kBadgeWidth = 30.0f, kBadgeHeight = 2.9f;
 
-struct TableRow {
-    int32_t command;  // -1: a fixed key, named by key
-    const char* key;
-    const char* textKey;
-};
-
-struct StepSpec {
+struct StepContent {
     const char* textKey;  // body; the title, tip and rows use it as their prefix
-    std::vector<TableRow> rows;
+    std::vector<KeyRow> rows;
 };
 
-std::vector<StepSpec> StepSpecs()
+std::vector<StepContent> StepContents()
 {
     using namespace command;
     const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
@@ -58,10 +50,10 @@ std::vector<StepSpec> StepSpecs()
           {c(kFreeCamera), "", ORVO_TEXT("pageCameraModesRow4")}}},
         {ORVO_TEXT("pageMainMenu1"),
          {{c(kOverlayMenus), "", ORVO_TEXT("pageMainMenu1Row1")},
-          {-1, ORVO_TEXT("Up / Down"), ORVO_TEXT("pageMainMenu1Row2")},
-          {-1, ORVO_TEXT("Left / Right"), ORVO_TEXT("pageMainMenu1Row3")},
-          {-1, ORVO_TEXT("Enter"), ORVO_TEXT("pageMainMenu1Row4")},
-          {-1, ORVO_TEXT("Backspace"), ORVO_TEXT("pageMainMenu1Row5")}}},
+          {kNoCommand, ORVO_TEXT("Up / Down"), ORVO_TEXT("pageMainMenu1Row2")},
+          {kNoCommand, ORVO_TEXT("Left / Right"), ORVO_TEXT("pageMainMenu1Row3")},
+          {kNoCommand, ORVO_TEXT("Enter"), ORVO_TEXT("pageMainMenu1Row4")},
+          {kNoCommand, ORVO_TEXT("Backspace"), ORVO_TEXT("pageMainMenu1Row5")}}},
         {ORVO_TEXT("pagePractice"), {}},
         {ORVO_TEXT("pageIndicators"), {}},
         {ORVO_TEXT("pageLiveData"), {{c(kSecondMenus), "", ORVO_TEXT("pageLiveDataRow1")}}},
@@ -94,22 +86,17 @@ void OrvoTutorial::CreatePages(TutorialLinks links)
     if (!ActiveRenderer()) return;
     const PageStyle style = StandardPageStyle(links_.menuOpacity);
     SetTextTable(ORVO_TEXT("Tutorial"));
-    const std::vector<StepSpec> specs = StepSpecs();
+    const std::vector<StepContent> steps = StepContents();
     for (int32_t i = 0; i < kSteps; ++i) {
-        const StepSpec& spec = specs[static_cast<size_t>(i)];
-        const std::string key = spec.textKey;
+        const StepContent& content = steps[static_cast<size_t>(i)];
+        const std::string key = content.textKey;
         Page& page = pages.CreatePage(PageName(i), style, GetText(key + ORVO_TEXT("Title")));
         page.AppendText(GetText(key));
         if (i == 0) page.AppendText(std::string(ORVO_TEXT("Version ")) + ORVO_TEXT("1.0.0"), true, kPageTextFont, kParagraphGap);
         page.AppendText(GetText(key + ORVO_TEXT("Tip")), true, kPageTextFont, kParagraphGap);
-        if (!spec.rows.empty()) {
+        if (!content.rows.empty()) {
             page.SetCursor(page.Cursor() + kTableGap);
-            MenuPanel& table = page.GetOrCreateTable();
-            for (const TableRow& row : spec.rows) {
-                std::string keyText = row.key;
-                if (row.command >= 0 && links_.hotkeys) keyText = HotkeyText(*links_.hotkeys, static_cast<uint32_t>(row.command));
-                table.AddRow(keyText, GetText(row.textKey));
-            }
+            AddKeyRows(page, links_.hotkeys, content.rows);
         }
         std::string footer = i + 1 < kSteps ? ORVO_TEXT("Space: next step") : ORVO_TEXT("Space: finish the tour");
         footer += ORVO_TEXT("      ") + std::to_string(i + 1) + ORVO_TEXT(" of ") + std::to_string(kSteps);

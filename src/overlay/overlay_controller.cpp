@@ -7,14 +7,14 @@
 namespace orvo {
 namespace {
 
-struct FontSpec {
+struct FontChoice {
     int32_t id;
     uint32_t weight;
     float percent;
 };
 
 // In creation order.
-constexpr FontSpec kFonts[] = {
+constexpr FontChoice kFonts[] = {
     {0, 400, 2.2f}, {1, 500, 2.2f}, {2, 700, 2.2f}, {3, 400, 2.4f}, {6, 500, 2.4f},
     {4, 700, 2.0f}, {5, 400, 1.8f}, {7, 700, 4.0f}, {8, 700, 2.8f}, {9, 100, 1.6f},
 };
@@ -44,7 +44,7 @@ void OverlayController::Init(void* hostDevice, const platform::Rect& screen, con
     OverlayRenderer& renderer = StartRenderer(hostDevice, screen);
 
     const char* face = ORVO_TEXT("Arial");
-    for (const FontSpec& font : kFonts) renderer.CreateFont(font.id, face, font.weight, font.percent);
+    for (const FontChoice& font : kFonts) renderer.CreateFont(font.id, face, font.weight, font.percent);
 
     renderer.LoadTexture(hostDevice, overlayTexture);
 
