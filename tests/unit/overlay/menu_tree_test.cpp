@@ -293,16 +293,20 @@ TEST_F(MenuTreeTest, EveryEditableItemEditsItsOwnWordWithItsRangeStepAndScale)
             EXPECT_NE(std::memcmp(before, target, width), 0) << name << " " << item.label << " did not change";
         }
         // Nothing but the target moved.
-        for (int w = 0; w < kCameraParamWords; ++w)
-            if (&params.words[static_cast<size_t>(w)] != target)
+        for (int w = 0; w < kCameraParamWords; ++w) {
+            if (&params.words[static_cast<size_t>(w)] != target) {
                 EXPECT_EQ(params.words[static_cast<size_t>(w)], paramsBefore.words[static_cast<size_t>(w)])
                     << name << " " << item.label << " changed word " << w;
+            }
+        }
         const auto* now = reinterpret_cast<const uint8_t*>(&s);
         const auto* was = reinterpret_cast<const uint8_t*>(&settingsBefore);
         const auto* t = static_cast<const uint8_t*>(target);
-        for (size_t b = 0; b < sizeof(Settings); ++b)
-            if (now + b < t || now + b >= t + width)
+        for (size_t b = 0; b < sizeof(Settings); ++b) {
+            if (now + b < t || now + b >= t + width) {
                 EXPECT_EQ(now[b], was[b]) << name << " " << item.label << " changed settings byte " << b;
+            }
+        }
         params = paramsBefore;
         s = settingsBefore;
     }

@@ -43,9 +43,13 @@ TEST_P(TourStartTest, TheFirstCameraOrMenuKeyOfAStageStartsTheTourOnce)
     }
     // The key did its own work.
     EXPECT_TRUE(core.cameraSystemOn);
-    if (key == "camera") EXPECT_EQ(core.camera.Current()->id, 1);
-    if (key == "menus") EXPECT_FALSE(Menus().Visible());
-    if (key == "second menus") EXPECT_TRUE(Tree().LiveData().Visible());
+    if (key == "camera") {
+        EXPECT_EQ(core.camera.Current()->id, 1);
+    } else if (key == "menus") {
+        EXPECT_FALSE(Menus().Visible());
+    } else if (key == "second menus") {
+        EXPECT_TRUE(Tree().LiveData().Visible());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TourStartTest,
@@ -126,7 +130,9 @@ TEST_F(TutorialStepsTest, EachStepBringsUpWhatItTalksAboutAndTheLastEndsTheTour)
         EXPECT_EQ(indicatorsShown(), expected.indicators) << "step " << step;
         EXPECT_EQ(compass, expected.compass) << "step " << step;
         EXPECT_EQ(framingDuration, expected.framing) << "step " << step;
-        if (step == 6) EXPECT_EQ(framingStart, 12.0f);
+        if (step == 6) {
+            EXPECT_EQ(framingStart, 12.0f);
+        }
     }
     EXPECT_TRUE(calls.empty());
 
