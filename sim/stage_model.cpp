@@ -112,16 +112,7 @@ void StageModel::Prepare(double runSeconds)
     // The host's own camera: behind and above the car, looking at it.
     const CarPose car = PoseAt(0.0);
     const Vec3 eye = car.position - car.rotation.rows[1] * 6.0f + Vec3{0.0f, 0.0f, 2.0f};
-    const Rotation look = LookAt(eye, car.position, 0.0f, car.rotation);
-    const uint32_t camera = host_.Objects().carView + layout::kCameraTransform;
-    for (uint32_t r = 0; r < 3; ++r) {
-        host_.Write<float>(camera + 12 * r, look.rows[r].x);
-        host_.Write<float>(camera + 12 * r + 4, look.rows[r].y);
-        host_.Write<float>(camera + 12 * r + 8, look.rows[r].z);
-    }
-    host_.Write<float>(camera + 0x24, eye.x);
-    host_.Write<float>(camera + 0x28, eye.y);
-    host_.Write<float>(camera + 0x2C, eye.z);
+    WriteCameraPose(eye, LookAt(eye, car.position, 0.0f, car.rotation));
     host_.Write<float>(host_.Objects().carView + layout::kHostFieldOfView, kHostFieldOfView);
     host_.Write<float>(host_.Objects().carView + layout::kZoomValue, 1.0f);
 }
@@ -159,6 +150,19 @@ void StageModel::WriteReplayTrack(double runSeconds, double interval)
         host_.Write<float>(record + layout::kRecordDistance, pose.distance);
     }
     host_.Write<int32_t>(replay + layout::kReplayRecordCount, count);
+}
+
+void StageModel::WriteCameraPose(const Vec3& eye, const Rotation& look)
+{
+    const uint32_t camera = host_.Objects().carView + layout::kCameraTransform;
+    for (uint32_t r = 0; r < 3; ++r) {
+        host_.Write<float>(camera + 12 * r, look.rows[r].x);
+        host_.Write<float>(camera + 12 * r + 4, look.rows[r].y);
+        host_.Write<float>(camera + 12 * r + 8, look.rows[r].z);
+    }
+    host_.Write<float>(camera + 0x24, eye.x);
+    host_.Write<float>(camera + 0x28, eye.y);
+    host_.Write<float>(camera + 0x2C, eye.z);
 }
 
 Vec3 StageModel::CameraPosition() const

@@ -73,6 +73,8 @@ public:
     // The replay track: one record every `interval` seconds up to `runSeconds`.
     void WriteReplayTrack(double runSeconds, double interval = kReplayInterval);
 
+    // The host camera's pose as the game's camera code stores it: rotation rows, then the eye.
+    void WriteCameraPose(const Vec3& eye, const Rotation& look);
     // Reads back what the plug-in wrote into the host camera.
     [[nodiscard]] Vec3 CameraPosition() const;
     [[nodiscard]] Rotation CameraRotation() const;

@@ -138,16 +138,7 @@ void DemoRun::WriteHostCamera()
 {
     const CarPose car = stage_.PoseAt(stageTime_);
     const Vec3 eye = car.position - car.rotation.rows[1] * 7.5f + Vec3{0.0f, 0.0f, 2.4f};
-    const Rotation look = LookAt(eye, car.position + car.rotation.rows[1] * 4.0f, 0.0f, car.rotation);
-    const uint32_t camera = host_.Objects().carView + layout::kCameraTransform;
-    for (uint32_t r = 0; r < 3; ++r) {
-        host_.Write<float>(camera + 12 * r, look.rows[r].x);
-        host_.Write<float>(camera + 12 * r + 4, look.rows[r].y);
-        host_.Write<float>(camera + 12 * r + 8, look.rows[r].z);
-    }
-    host_.Write<float>(camera + 0x24, eye.x);
-    host_.Write<float>(camera + 0x28, eye.y);
-    host_.Write<float>(camera + 0x2C, eye.z);
+    stage_.WriteCameraPose(eye, LookAt(eye, car.position + car.rotation.rows[1] * 4.0f, 0.0f, car.rotation));
     host_.Write<float>(host_.Base() + layout::kFieldOfViewOutput, kHostFieldOfView);
     host_.Write<float>(host_.Objects().carView + layout::kZoomValue, 1.0f);
 }

@@ -9,6 +9,7 @@
 
 #include "camera/compass_geometry.h"
 #include "camera/compass_overlay.h"
+#include "d3d_screen.h"
 #include "d3d_window.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
@@ -39,9 +40,7 @@ TEST(CompassD3DTest, ArrowTurnsTowardsTheCarOnEitherSideOfTheCamera)
     sim::SimHost host;
     sim::D3DWindow window(kWidth, kHeight);
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    window.PlantInto(host);
-    Host() = HostPointers{};
-    LiveSettings() = DefaultSettings();
+    PlantScreen(host, window);
     auto core = std::make_unique<OrvoCore>();
     core->RunStartup();
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "d3d_screen.h"
 #include "d3d_window.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
@@ -15,10 +16,6 @@
 namespace orvo {
 namespace {
 
-struct ScreenSize {
-    int32_t width, height;
-};
-
 class MenusFitD3DTest : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(MenusFitD3DTest, EveryTextStaysInsideItsBox)
@@ -27,9 +24,7 @@ TEST_P(MenusFitD3DTest, EveryTextStaysInsideItsBox)
     sim::SimHost host;
     sim::D3DWindow window(size.width, size.height);
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    window.PlantInto(host);
-    Host() = HostPointers{};
-    LiveSettings() = DefaultSettings();
+    PlantScreen(host, window);
     auto core = std::make_unique<OrvoCore>();
     core->RunStartup();
     ASSERT_TRUE(core->overlay.initialised);

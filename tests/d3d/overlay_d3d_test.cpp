@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "d3d_screen.h"
 #include "d3d_window.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
@@ -53,10 +54,6 @@ struct Picture {
 // Glyph pixels of the title colour (185, 178, 255 at alpha 240) over the menu background.
 bool TitleLike(Rgb c) { return c.b >= 180 && c.r >= 120 && c.g >= 110; }
 
-struct ScreenSize {
-    int32_t width, height;
-};
-
 class OverlayD3DTest : public ::testing::TestWithParam<ScreenSize> {};
 
 TEST_P(OverlayD3DTest, MenuDrawnOnTheHostDeviceLandsOnItsLayoutPixels)
@@ -65,9 +62,7 @@ TEST_P(OverlayD3DTest, MenuDrawnOnTheHostDeviceLandsOnItsLayoutPixels)
     sim::SimHost host;
     sim::D3DWindow window(size.width, size.height);
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    window.PlantInto(host);
-    Host() = HostPointers{};
-    LiveSettings() = DefaultSettings();
+    PlantScreen(host, window);
 
     auto core = std::make_unique<OrvoCore>();
     ResolveHostPointers();
