@@ -25,7 +25,8 @@ namespace {
 // What each operation does, in the user's words, in the order the README lists them. The
 // keys are what the recording actions below report.
 const std::vector<std::pair<std::string, std::string>> kOperations = {
-    {"toggleFreeCamera", "Free camera on or off (the Orvo camera on, or the game's back)"},
+    {"toggleFreeCamera", "Free camera on or off"},
+    {"giveViewBack", "Back to the game's camera"},
     {"toggleFreeCameraInertia", "Free camera: gliding (inertia) on or off"},
     {"stepCamera+1", "Next camera"},
     {"stepCamera-1", "Previous camera"},
@@ -69,15 +70,6 @@ const std::map<std::string, std::string> kHeldCommands = {
     {"RollModifier", "Free camera: hold to roll with the mouse wheel"},
 };
 
-const std::map<uint32_t, std::string> kPadNames = {
-    {PadDpadUp, "D-pad up"},     {PadDpadDown, "D-pad down"}, {PadDpadLeft, "D-pad left"},
-    {PadDpadRight, "D-pad right"}, {PadStart, "Start"},       {PadBack, "Back"},
-    {PadA, "A"},                 {PadB, "B"},                 {PadX, "X"},
-    {PadY, "Y"},                 {PadShoulderA, "RB + A"},    {PadShoulderB, "RB + B"},
-    {PadShoulderX, "RB + X"},    {PadShoulderY, "RB + Y"},    {PadLeftThumb, "Left stick click"},
-    {PadRightThumb, "Right stick click"},
-};
-
 std::string fired;
 bool failed = false;
 
@@ -91,6 +83,7 @@ void Record(HotkeyActions& a)
     a.toggleFreeCameraInertia = plain("toggleFreeCameraInertia");
     a.stepCamera = [](int32_t n) { fired = n > 0 ? "stepCamera+1" : "stepCamera-1"; };
     a.toggleAutomaticMode = plain("toggleAutomaticMode");
+    a.giveViewBack = plain("giveViewBack");
     a.placeFreeCamera = numbered("placeFreeCamera");
     a.modeAction = numbered("modeAction");
     a.modeSecondaryAction = numbered("modeSecondaryAction");
@@ -131,8 +124,8 @@ std::string Describe(int operation) { return operation < 0 ? "?" : kOperations[s
 std::string KeyText(uint32_t code, const KeyBinding& b)
 {
     if (code >= PadDpadUp) {
-        const auto found = kPadNames.find(code);
-        if (found != kPadNames.end()) return found->second;
+        const std::string name = PadButtonName(code);
+        if (!name.empty()) return name;
         std::fprintf(stderr, "key table: no name for pad code 0x%X\n", code);
         failed = true;
         return "?";

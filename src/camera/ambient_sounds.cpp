@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "support/folders.h"
+#include "support/log.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -11,10 +12,17 @@ void AmbientSounds::RegisterCues(const std::string& soundFolder)
 {
     const char* const names[kCueCount] = {ORVO_TEXT("heli1.wav"), ORVO_TEXT("heli2.wav"), ORVO_TEXT("crowd1.wav")};
     cues.clear();
+    std::string found;
     for (int32_t i = 0; i < kCueCount; ++i) {
         const std::string path = JoinPath(soundFolder, names[i]);
-        cues[i] = SoundCue{platform::PathExists(path) ? path : std::string(), names[i]};
+        const bool present = platform::PathExists(path);
+        cues[i] = SoundCue{present ? path : std::string(), names[i]};
+        if (present)
+            found += (found.empty() ? "" : ", ") + std::string(names[i]);
+        else
+            LogWrite(ORVO_TEXT("Sound %s is missing; that background sound stays silent"), path.c_str());
     }
+    if (!found.empty()) LogWrite(ORVO_TEXT("Background sounds found in %s: %s"), soundFolder.c_str(), found.c_str());
 }
 
 void AmbientSounds::Play()

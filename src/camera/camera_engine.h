@@ -67,12 +67,16 @@ public:
     void ResetToTrackside();
     void ToggleFreeCamera();
     void ToggleAutomaticMode();
+    // Hands the view back to the game's camera, as the game's own camera key does.
+    void GiveViewBack();
 
     // Trackside scenes.
     void RebuildScenes();
 
-    // Recorded path.
+    // Recorded path: a take starts and ends on the user's word (each says so), or ends
+    // silently when the camera is left.
     void StartRecording();
+    void EndRecording();
     void ClearPath() { path.Clear(); }
 
     // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
@@ -154,6 +158,8 @@ private:
     void ApplyBehaviour();
     void ApplyOffsets();
     void UpdatePath();
+    void ShowPlayback(bool playing, bool ended);
+    void NotifyTakeEnded(bool full);
     void UpdateCarProjection();
     void UpdateZoom();
     void UpdateFrameState();
@@ -168,6 +174,7 @@ private:
     bool behaviourRestart_ = true;
     CameraView pathSample_;
     bool pathSampled_ = false;
+    bool playbackShown_ = false;  // the playback notice is on the screen
     int64_t lastCounter_ = 0;
     bool firstFrame_ = true;
     bool scenesBuiltThisRun_ = false;

@@ -31,8 +31,9 @@ public:
     virtual bool StartTutorialInstead() { return false; }
     virtual bool DemonstrationRunning() { return false; }
     virtual void SyncInputButtons() {}
-    // The key text bound to the free-camera command, for its notification.
-    virtual std::string FreeCameraKeyText() { return {}; }
+    // What gives the view back to the game's camera, in the player's terms: the pad button for
+    // a gamepad player, else the game's camera key.
+    virtual std::string HandBackKeyText() { return {}; }
 };
 
 }  // namespace orvo

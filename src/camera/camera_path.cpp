@@ -60,6 +60,17 @@ bool CameraPath::RecordSample(const CameraView& view, float time, float distance
     return true;
 }
 
+float CameraPath::Seconds() const
+{
+    return resampled.size() < 2 ? 0.0f : resampled.back().time - resampled.front().time;
+}
+
+int CameraPath::Phase(float t) const
+{
+    if (resampled.empty() || t < resampled.front().time) return -1;
+    return t > resampled.back().time ? 1 : 0;
+}
+
 void CameraPath::Resample(float step)
 {
     resampled.clear();

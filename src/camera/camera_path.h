@@ -54,6 +54,10 @@ public:
     // Empties what a new take replaces; `anglesOnly` is reset on a different stage.
     void StartRecording(int32_t currentStage, int32_t& anglesOnly);
     void Clear();
+    // Length of the resampled take.
+    [[nodiscard]] float Seconds() const;
+    // Sample time t lies before, inside or after the resampled take (before when there is none).
+    [[nodiscard]] int Phase(float t) const;
 
     float firstDistance = 0.0f;
     float lastDistance = 0.0f;

@@ -1,5 +1,6 @@
 // The per-frame camera pipeline: clock, car, controller, behaviour, field of view, offsets,
 // shake, zoom and the write into the host camera.
+#include <cfloat>
 #include <cmath>
 
 #include "camera/camera_engine.h"
@@ -7,6 +8,8 @@
 #include "host/host_pointers.h"
 #include "platform/clock.h"
 #include "settings/settings_block.h"
+#include "settings/text_catalogue.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -14,6 +17,7 @@ namespace {
 
 constexpr int32_t kPathId = 8;
 constexpr float kReadoutSeconds = 2.5f;
+constexpr float kTakeEndedSeconds = 3.0f;
 constexpr double kSubjectLeadSamples = 360.0;  // half a second of host samples
 constexpr float kZoomReferenceDistance = 10.0f;  // metres at which the distance zoom equals baseZoom
 constexpr float kDefaultAspect = 16.0f / 9.0f;
@@ -82,7 +86,25 @@ void CameraEngine::UpdatePath()
     } else if (anglesOnly && path.recording) {
         path.Sample(view, false, t, runtime.stageIdentity, false, banking);
     }
-    if (!automaticMode && path.recording) path.RecordSample(view, t, DistanceDriven(), anglesOnly);
+    if (!automaticMode && path.recording && path.RecordSample(view, t, DistanceDriven(), anglesOnly)) {
+        UpdateFrameState();
+        NotifyTakeEnded(true);
+    }
+    // Before and after its take the camera holds the take's first and last view.
+    const int phase = path.Phase(t);
+    ShowPlayback(pathSampled_ && phase == 0, pathSampled_ && phase > 0);
+}
+
+void CameraEngine::ShowPlayback(bool playing, bool ended)
+{
+    if (playing == playbackShown_) return;
+    playbackShown_ = playing;
+    if (playing)
+        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("playing")), FLT_MAX);
+    else if (ended)
+        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("takeEnded")), kTakeEndedSeconds);
+    else
+        events->ShowNotification({}, 0.0f);  // taken over, or the replay went back: the notice goes
 }
 
 void CameraEngine::ApplyBehaviour()

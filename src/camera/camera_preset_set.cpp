@@ -98,11 +98,27 @@ void CameraPresetSet::Load()
     if (read) {
         slots = std::move(*read);
         ClearUnusablePresets(slots);
+        LogWrite(ORVO_TEXT("Saved views read from %s: %u of %u slots hold a view"), fileName.c_str(),
+                 static_cast<unsigned>(SavedCount()), static_cast<unsigned>(slots.size()));
         return;
     }
-    LogWrite(ORVO_SIZED_TEXT("Camera presets not read from %s; nine empty slots in use", 56), fileName.c_str());
     slots.assign(kDefaultSlotCount, CameraPreset{});
     keepDamagedCopy_ = platform::PathExists(fileName);
+    if (!keepDamagedCopy_) {
+        // A first run: nothing is wrong, the file comes with the first saved view.
+        LogWrite(ORVO_SIZED_TEXT("No saved views yet: %s will be made when you save a view", 56), fileName.c_str());
+        return;
+    }
+    LogWrite(ORVO_TEXT("Saved views: %s is damaged and was not read, so the %u slots start empty; the file is left "
+                       "as it is until a view is saved, which first keeps a .damaged copy of it beside it"),
+             fileName.c_str(), static_cast<unsigned>(slots.size()));
+}
+
+size_t CameraPresetSet::SavedCount() const
+{
+    size_t saved = 0;
+    for (const CameraPreset& slot : slots) saved += slot.valid ? 1 : 0;
+    return saved;
 }
 
 bool CameraPresetSet::Save()

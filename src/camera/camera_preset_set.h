@@ -45,7 +45,8 @@ class CameraPresetSet {
 public:
     static constexpr size_t kDefaultSlotCount = 9;
 
-    // Reads fileName; a missing, unreadable or damaged file gives nine empty slots (logged).
+    // Reads fileName; a missing (first run), unreadable or damaged file gives nine empty slots,
+    // each case with its own log line.
     void Load();
     // Writes every slot; false (logged) when the file cannot be replaced.
     bool Save();
@@ -54,6 +55,8 @@ public:
     PresetOutcome SavePose(uint32_t slot, const CameraView& view, bool loaded);
     // Copies the slot's pose into the view.
     PresetOutcome ApplyPose(uint32_t slot, CameraView& view, bool loaded) const;
+    // Slots that hold a view.
+    [[nodiscard]] size_t SavedCount() const;
 
     std::vector<CameraPreset> slots;
     std::string fileName;

@@ -1,6 +1,7 @@
 // Switching: the camera system on and off, the active mode, placement of the free camera,
 // and the trackside scenes and path take that user actions start.
 #include <cfloat>
+#include <cstdio>
 #include <string>
 
 #include "camera/camera_engine.h"
@@ -8,6 +9,7 @@
 #include "host/host_calls.h"
 #include "host/host_pointers.h"
 #include "settings/settings_block.h"
+#include "settings/text_catalogue.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -20,6 +22,7 @@ constexpr int32_t kFreeCameraId = 0;
 constexpr int32_t kPathId = 8;
 constexpr float kAnnounceSeconds = 5.0f;
 constexpr float kFreeCameraNoticeSeconds = 5.0f;
+constexpr float kTakeNoticeSeconds = 6.0f;
 constexpr Vec3 kNearCarOffset{4.5f, 5.5f, 1.25f};  // world axes
 constexpr float kNearCarFieldOfView = 45.0f;
 constexpr float kAheadLift = 2.0f;
@@ -35,6 +38,8 @@ void CameraEngine::SelectCamera(int32_t id, CameraView& target)
     current_ = modes_[static_cast<size_t>(currentPosition)].get();
     current_->LoadParameters();
     current_->Enter(target);
+    playbackShown_ = false;
+    if (cameraSystemOn) LogWrite(ORVO_TEXT("Camera: %s"), current_->name.c_str());
 }
 
 void CameraEngine::SwitchToPosition(bool force, bool announce)
@@ -86,7 +91,7 @@ void CameraEngine::ToggleCameraSystem(bool fromHost)
         return;
     }
     cameraSystemOn = false;
-    LogWrite("%s", ORVO_TEXT("Camera system switched off"));
+    LogWrite("%s", ORVO_TEXT("Camera system switched off: the game's camera has the view"));
     automaticMode = false;
     events->ClearTransientOverlay();
     if (current_) current_->StoreParameters();
@@ -164,13 +169,20 @@ void CameraEngine::ToggleFreeCamera()
         SwitchToPosition(false, false);
     }
     if (cameraSystemOn && current_ && current_->id == kFreeCameraId) {
-        std::string text = ORVO_TEXT("Free camera on; ");
-        text += events->FreeCameraKeyText();
-        text += ORVO_TEXT(" hands the view back");
-        events->ShowNotification(text, kFreeCameraNoticeSeconds);
+        events->ShowNotification(FillIn(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("freeCameraOn")), ORVO_TEXT("key"),
+                                        events->HandBackKeyText()),
+                                 kFreeCameraNoticeSeconds);
     } else {
-        events->ShowNotification(ORVO_TEXT("Free camera off"), kFreeCameraNoticeSeconds);
+        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("freeCameraOff")), kFreeCameraNoticeSeconds);
     }
+}
+
+void CameraEngine::GiveViewBack()
+{
+    if (!cameraSystemOn) return;
+    ToggleCameraSystem(true);
+    if (!cameraSystemOn)
+        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("viewBack")), kFreeCameraNoticeSeconds);
 }
 
 void CameraEngine::ToggleAutomaticMode()
@@ -225,6 +237,27 @@ void CameraEngine::StartRecording()
     if (!current_ || current_->id != kPathId || automaticMode) return;
     path.StartRecording(runtime.stageIdentity, *params.IntAt(param::kPathAnglesOnly));
     UpdateFrameState();
+    // Shown as long as the take runs: the badge alone is easy to miss.
+    events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("recording")), FLT_MAX);
+}
+
+void CameraEngine::EndRecording()
+{
+    if (!path.recording) return;
+    path.Resample(kPathStep);
+    path.recording = false;
+    UpdateFrameState();
+    NotifyTakeEnded(false);
+}
+
+void CameraEngine::NotifyTakeEnded(bool full)
+{
+    char seconds[16];
+    std::snprintf(seconds, sizeof seconds, "%.1f", path.Seconds());
+    const char* key = full ? ORVO_TEXT("takeFull") : ORVO_TEXT("takeRecorded");
+    events->ShowNotification(FillIn(GetText(ORVO_TEXT("Notices"), key), ORVO_TEXT("seconds"), seconds),
+                             kTakeNoticeSeconds);
+    LogWrite(ORVO_TEXT("Path camera: a take of %s s recorded"), seconds);
 }
 
 void CameraEngine::UpdateFrameState()

@@ -60,7 +60,7 @@ void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& textur
         caption->rect = {square.left, square.bottom, square.right, square.bottom + row};
         caption->format = kCaptionFormat;
         caption->SetColor(255, 255, 255, 220);
-        caption->SetText(ORVO_TEXT("Car bearing"));
+        caption->SetText(ORVO_TEXT("Distance to car"));
     }
 }
 
@@ -73,7 +73,7 @@ void CompassOverlay::Draw()
     platform::DrawSprite(sprite, texture, transform, nullptr, kOpaqueWhite);
     if (label) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.0f", distance);
+        std::snprintf(text, sizeof text, "%.0f m", distance);
         label->SetText(text);
         label->Draw();
     }

@@ -46,12 +46,10 @@ void PathMode::StoreParameters()
 void PathMode::Action(int argument)
 {
     if (argument != 0) return;
-    if (engine_.path.recording) {
-        engine_.path.Resample(kPathStep);
-        engine_.path.recording = false;
-    } else {
+    if (engine_.path.recording)
+        engine_.EndRecording();
+    else
         engine_.StartRecording();
-    }
 }
 
 bool PathMode::ShowsCompass() const { return engine_.settings->compassOnPath != 0; }

@@ -8,6 +8,7 @@ void OrvoCore::ConnectCameraActions()
     hotkeyActions.toggleFreeCamera = [this] { ToggleFreeCamera(); };
     hotkeyActions.stepCamera = [this](int32_t delta) { StepCamera(delta); };
     hotkeyActions.toggleAutomaticMode = [this] { ToggleAutomaticMode(); };
+    hotkeyActions.giveViewBack = [this] { camera.GiveViewBack(); };
     hotkeyActions.placeFreeCamera = [this](int32_t placement) { PlaceFreeCamera(placement); };
     hotkeyActions.modeAction = [this](int32_t argument) {
         if (CameraMode* mode = camera.Current()) mode->Action(argument);

@@ -114,7 +114,13 @@ void FrontEndPage::Load(const PluginPaths& paths, const platform::Rect& window)
     sprite.transform = BannerTransform(w, h);
     sprite.visible = true;
     sprite.laidOutFor = window;
-    sprite.hasTexture = artwork && artwork->LoadBanner(paths.bannerImage);
+    if (artwork) {
+        sprite.hasTexture = artwork->LoadBanner(paths.bannerImage);
+        if (sprite.hasTexture)
+            LogWrite(ORVO_TEXT("Picture read from %s"), paths.bannerImage.c_str());
+        else
+            LogWrite(ORVO_TEXT("Picture %s could not be read; Orvo's page goes without it"), paths.bannerImage.c_str());
+    }
     banner = sprite;
 
     NoticeLine line;

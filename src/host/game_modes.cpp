@@ -13,13 +13,37 @@
 #include "input/input_state.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
-#include "support/scrambled.h"
+#include "support/sized_text.h"
 
 namespace orvo {
 namespace {
 
 
 constexpr float kRunHintSeconds = 7.0f;
+
+// What each game mode means to the plug-in, for the log; null for modes it does not act on.
+const char* GameModeName(int32_t mode)
+{
+    switch (mode) {
+        case game_mode::kDriving: return ORVO_TEXT("in a run");
+        case game_mode::kPaused: return ORVO_TEXT("paused");
+        case game_mode::kFrontEnd: return ORVO_TEXT("in the game's menu");
+        case game_mode::kReset:
+        case game_mode::kResetAlt: return ORVO_TEXT("leaving the run");
+        case game_mode::kDrivingStage: return ORVO_TEXT("driving the stage");
+        case game_mode::kStageLoad: return ORVO_TEXT("loading the stage");
+        case game_mode::kPrepareRun: return ORVO_TEXT("preparing the run");
+        default: return nullptr;
+    }
+}
+
+void LogGameMode(int32_t mode)
+{
+    if (const char* name = GameModeName(mode))
+        LogWrite(ORVO_TEXT("Game mode: %s"), name);
+    else
+        LogWrite(ORVO_TEXT("Game mode %d, one Orvo rests in"), mode);
+}
 
 int32_t CurrentCarIndex()
 {
@@ -33,8 +57,9 @@ void OrvoCore::OnGameModeStored()
 {
     const int32_t mode = CurrentGameMode();
     if (mode != lastStoredGameMode) {
-        LogWrite(ORVO_TEXT("Game mode %d"), mode);
+        LogGameMode(mode);
         lastStoredGameMode = mode;
+        TrackStage(mode);
     }
     if (mode == game_mode::kPrepareRun)
         replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
@@ -44,6 +69,20 @@ void OrvoCore::OnGameModeStored()
         FrontEndRows()[kRowFreeCameraScheme].value = settings.freeCamMode;
     }
     if (settings.pluginEnabled) OnGameModeChange();
+}
+
+void OrvoCore::TrackStage(int32_t mode)
+{
+    const bool driven = mode == game_mode::kDriving || mode == game_mode::kDrivingStage;
+    const bool away = mode == game_mode::kFrontEnd || mode == game_mode::kReset || mode == game_mode::kResetAlt ||
+                      mode == game_mode::kStageLoad || mode == game_mode::kPrepareRun;
+    if (driven && !onStage) {
+        onStage = true;
+        LogWrite(ORVO_TEXT("Entering the stage with car %d"), static_cast<int>(CurrentCarIndex()));
+    } else if (away && onStage) {
+        onStage = false;
+        LogWrite(ORVO_TEXT("Leaving the stage"));
+    }
 }
 
 void OrvoCore::OnGameModeChange()
@@ -70,9 +109,10 @@ void OrvoCore::OnGameModeChange()
 void OrvoCore::ShowRunStartHint()
 {
     if (runHintShown) return;
-    std::string text = ORVO_TEXT("Press [");
+    // The way back is the game's own camera key, which the player cannot rebind here.
+    std::string text = ORVO_SIZED_TEXT("Press [", 7);
     text += HotkeyText(HotkeyList::Instance(), command::kNextCamera);
-    text += ORVO_TEXT("] to switch on the Orvo camera tools.");
+    text += ORVO_SIZED_TEXT("] for Orvo, F7 for the game's camera.", 37);
     ShowNotification(std::move(text), kRunHintSeconds);
     runHintShown = true;
 }

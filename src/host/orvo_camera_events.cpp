@@ -4,8 +4,16 @@
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "input/key_names.h"
+#include "input/orvo_hotkeys.h"
+#include "settings/settings_block.h"
 
 namespace orvo {
+namespace {
+
+constexpr int32_t kPadScheme = 2;  // the gamepad control scheme
+
+}  // namespace
 
 void OrvoCameraEvents::ShowNotification(std::string_view text, float seconds)
 {
@@ -52,9 +60,11 @@ bool OrvoCameraEvents::DemonstrationRunning()
     return core_.demonstration.running;
 }
 
-std::string OrvoCameraEvents::FreeCameraKeyText()
+std::string OrvoCameraEvents::HandBackKeyText()
 {
-    return HotkeyText(HotkeyList::Instance(), command::kFreeCamera);
+    // A player who flies with the pad is told the pad's button.
+    if (LiveSettings().freeCamMode == kPadScheme) return PadButtonName(kPadGiveViewBack);
+    return HotkeyText(HotkeyList::Instance(), command::kHostCameraKey);
 }
 
 }  // namespace orvo

@@ -21,7 +21,7 @@ public:
     void AdvanceSoundCue() override;
     void SetCompassVisible(bool visible) override;
     bool DemonstrationRunning() override;
-    std::string FreeCameraKeyText() override;
+    std::string HandBackKeyText() override;
 
 private:
     OrvoCore& core_;

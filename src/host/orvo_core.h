@@ -41,6 +41,8 @@ public:
     void OnCameraFrameHook();
 
     void OnGameModeChange();
+    // Logs entering and leaving a stage as the stored game modes tell it.
+    void TrackStage(int32_t mode);
     void FrameUpdate();
     void SetActive(bool requested);
     void PrepareForRun();
@@ -122,6 +124,7 @@ public:
     bool cameraDataLoaded = false;
     int32_t& lastHostCameraId = camera.lastHostCameraId;
     int32_t lastStoredGameMode = -1;
+    bool onStage = false;  // between entering a stage and leaving it, as the log tells it
     bool firstFrameSeen = false;
     HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;

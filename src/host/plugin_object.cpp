@@ -78,6 +78,14 @@ constexpr PluginSlots kOrvoSlots = {
     &Destroy, &GetName, &DrawFrontEndPage, &Ignore0, &HandleFrontEndInput, &Ignore1, &Ignore3, &Ignore4, &Ignore3,
 };
 
+// Every line carries the time only; the date is said once, near the top.
+void LogRunDate()
+{
+    const std::string stamp = LocalDateStamp();
+    if (stamp.size() == 8)
+        LogWrite(ORVO_TEXT("Date %.4s-%.2s-%.2s"), stamp.c_str(), stamp.c_str() + 4, stamp.c_str() + 6);
+}
+
 }  // namespace
 
 OrvoPlugin* CurrentPlugin() { return gPlugin; }
@@ -88,10 +96,19 @@ HostPluginInterface* CreatePlugin(HostGame* host) noexcept
         if (gPlugin) return gPlugin;
         const PluginPaths& paths = EnsurePaths();
         const bool dataFolderReady = platform::CreateOneFolder(paths.dataFolder);
-        if (!LogIsOpen()) OpenLog(JoinPath(paths.logFolder, "Orvo.log").c_str());
+        const std::string previousLog = JoinPath(paths.logFolder, ORVO_TEXT("Orvo.previous.log"));
+        const PreviousLog previous =
+            LogIsOpen() ? PreviousLog::None : OpenLog(JoinPath(paths.logFolder, "Orvo.log").c_str(), previousLog.c_str());
         LogWrite(ORVO_TEXT("%s %s is running"), kDisplayName, paths.versionText.c_str());
+        LogRunDate();
+        if (previous == PreviousLog::Kept)
+            LogWrite(ORVO_TEXT("The previous run's log is kept as %s"), previousLog.c_str());
+        else if (previous == PreviousLog::NotKept)
+            LogWrite(ORVO_TEXT("The previous run's log could not be kept as %s, so this log replaces it"),
+                     previousLog.c_str());
         if (!dataFolderReady)
-            LogWrite(ORVO_TEXT("create_directory failed for %s"), paths.dataFolder.c_str());
+            LogWrite(ORVO_TEXT("The folder %s could not be made: settings, keys and saved views cannot be stored"),
+                     paths.dataFolder.c_str());
         auto* plugin = new OrvoPlugin;
         plugin->slots = &kOrvoSlots;
         plugin->host = host;

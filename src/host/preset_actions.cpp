@@ -2,6 +2,8 @@
 #include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "settings/text_catalogue.h"
+#include "support/log.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -30,36 +32,49 @@ void WritePoseToHostNow(const CameraView& view)
 
 void OrvoCore::SavePreset(uint32_t slot)
 {
+    const std::string number = std::to_string(slot + 1);  // slots count from 1 on the screen
+    const char* notice = nullptr;
     switch (presets.SavePose(slot, cameraView, cameraDataLoaded)) {
         case PresetOutcome::Done:
-            ShowNotification(ORVO_TEXT("Camera pose saved"), kPresetNoticeSeconds);
+            LogWrite(ORVO_TEXT("View saved in slot %s"), number.c_str());
+            notice = ORVO_TEXT("viewSaved");
             break;
         case PresetOutcome::NotWritten:
-            ShowNotification(ORVO_TEXT("Camera pose kept for this session only: the file could not be written"),
-                             kPresetNoticeSeconds);
+            LogWrite(ORVO_TEXT("View kept in slot %s for this session only"), number.c_str());
+            notice = ORVO_TEXT("viewKeptForSession");
             break;
         case PresetOutcome::OutOfRange:
-            ShowNotification(ORVO_TEXT("There is no preset slot with that number"), kPresetNoticeSeconds);
+            notice = ORVO_TEXT("noSuchSlot");
             break;
         default:
-            ShowNotification(ORVO_TEXT("Camera presets are not ready yet"), kPresetNoticeSeconds);
+            notice = ORVO_TEXT("viewsNotReady");
             break;
     }
+    ShowNotification(FillIn(GetText(ORVO_TEXT("Notices"), notice), ORVO_TEXT("slot"), number), kPresetNoticeSeconds);
 }
 
 void OrvoCore::ApplyPreset(uint32_t slot)
 {
+    const std::string number = std::to_string(slot + 1);
+    const char* notice = nullptr;
     switch (presets.ApplyPose(slot, cameraView, cameraDataLoaded)) {
         case PresetOutcome::Done:
             WritePoseToHostNow(cameraView);
+            LogWrite(ORVO_TEXT("View from slot %s applied"), number.c_str());
+            notice = ORVO_TEXT("viewApplied");
             break;
         case PresetOutcome::OutOfRange:
-            ShowNotification(ORVO_TEXT("There is no preset slot with that number"), kPresetNoticeSeconds);
+            notice = ORVO_TEXT("noSuchSlot");
+            break;
+        case PresetOutcome::Empty:
+            LogWrite(ORVO_TEXT("Slot %s holds no view yet; the camera stays"), number.c_str());
+            notice = ORVO_TEXT("slotEmpty");
             break;
         default:
-            ShowNotification(ORVO_TEXT("This preset slot is empty"), kPresetNoticeSeconds);
+            notice = ORVO_TEXT("viewsNotReady");
             break;
     }
+    ShowNotification(FillIn(GetText(ORVO_TEXT("Notices"), notice), ORVO_TEXT("slot"), number), kPresetNoticeSeconds);
 }
 
 }  // namespace orvo

@@ -8,6 +8,7 @@
 // toggleFreeCameraInertia   FreeCameraInertia (F8)                 OrvoCore::ToggleFreeCameraInertia
 // stepCamera                NextCamera +1, PreviousCamera -1       StepCamera
 // toggleAutomaticMode       AutomaticMode, PadStart                automatic-mode switch, opposite flag
+// giveViewBack              PadLeftThumb                           the view back to the game's camera
 // placeFreeCamera           PlaceNearCar 0, AimAtCar 1, PlaceAhead 2   OrvoCore::PlaceFreeCamera
 // modeAction                ModeAction 0, ModeActionAlt 1; PadShoulderA/B   current mode's Action
 // modeSecondaryAction       ModeSecondaryAction(Alt) 0/1; PadShoulderX/Y    current mode's SecondaryAction
@@ -42,6 +43,7 @@ struct HotkeyActions {
     std::function<void()> toggleFreeCameraInertia;
     std::function<void(int32_t)> stepCamera;
     std::function<void()> toggleAutomaticMode;
+    std::function<void()> giveViewBack;
     std::function<void(int32_t)> placeFreeCamera;
     std::function<void(int32_t)> modeAction;
     std::function<void(int32_t)> modeSecondaryAction;

@@ -2,22 +2,10 @@
 
 #include "input/hotkey_dispatcher.h"
 #include "input/key_names.h"
+#include "support/replace_all.h"
 #include "support/scrambled.h"
 
 namespace orvo {
-namespace {
-
-// Every non-overlapping occurrence, left to right, as a regular-expression replace of the
-// escaped placeholder would do it; compiling one expression per command made start-up slow.
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& replacement)
-{
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + replacement.size())) {
-        text.replace(at, placeholder.size(), replacement);
-    }
-}
-
-}  // namespace
 
 std::string HotkeyText(const HotkeyList& list, uint32_t id)
 {

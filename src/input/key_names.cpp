@@ -1,5 +1,6 @@
 #include "input/key_names.h"
 
+#include "input/key_codes.h"
 #include "platform/keys.h"
 #include "support/scrambled.h"
 
@@ -99,6 +100,29 @@ const std::map<uint32_t, std::string> keyNameTable = [] {
 }  // namespace
 
 const std::map<uint32_t, std::string>& KeyNameTable() { return keyNameTable; }
+
+std::string PadButtonName(uint32_t padCode)
+{
+    switch (padCode) {
+        case PadDpadUp: return ORVO_TEXT("D-pad up");
+        case PadDpadDown: return ORVO_TEXT("D-pad down");
+        case PadDpadLeft: return ORVO_TEXT("D-pad left");
+        case PadDpadRight: return ORVO_TEXT("D-pad right");
+        case PadLeftThumb: return ORVO_TEXT("Left stick click");
+        case PadRightThumb: return ORVO_TEXT("Right stick click");
+        case PadStart: return ORVO_TEXT("Start");
+        case PadBack: return ORVO_TEXT("Back");
+        case PadA: return "A";
+        case PadB: return "B";
+        case PadX: return "X";
+        case PadY: return "Y";
+        case PadShoulderA: return ORVO_TEXT("RB + A");
+        case PadShoulderB: return ORVO_TEXT("RB + B");
+        case PadShoulderX: return ORVO_TEXT("RB + X");
+        case PadShoulderY: return ORVO_TEXT("RB + Y");
+        default: return {};
+    }
+}
 
 std::string KeyName(uint32_t keyCode)
 {

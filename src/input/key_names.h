@@ -12,4 +12,8 @@ namespace orvo {
 // The table's name, else the system's name of the key, else "Unknown".
 [[nodiscard]] std::string KeyName(uint32_t keyCode);
 
+// A gamepad code's name as players know the button ("Left stick click", "RB + A"); empty for a
+// code that is no pad button.
+[[nodiscard]] std::string PadButtonName(uint32_t padCode);
+
 }  // namespace orvo

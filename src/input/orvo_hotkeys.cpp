@@ -125,6 +125,7 @@ void RegisterFixedBindings(HotkeyActions& a, HotkeyDispatcher& dispatcher, bool 
         navigation(&HotkeyActions::overlayMenu, inGame, "pad menu", PadDpadUp, PadDpadDown, PadDpadLeft,
                    PadDpadRight, PadA, PadB);
     fixed(PadBack, inGame, false, call(&HotkeyActions::toggleOverlayMenus, "PadBack"));
+    fixed(kPadGiveViewBack, inGame, false, call(&HotkeyActions::giveViewBack, "PadLeftThumb"));
     fixed(PadStart, inGame, false, call(&HotkeyActions::toggleAutomaticMode, "PadStart"));
     fixed(PadShoulderA, inGame, false, [&a] { Call(a.modeAction, "PadShoulderA", 0); });
     fixed(PadShoulderB, inGame, false, [&a] { Call(a.modeAction, "PadShoulderB", 1); });

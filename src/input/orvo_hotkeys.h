@@ -4,10 +4,14 @@
 #include "input/hotkey_actions.h"
 #include "input/hotkey_dispatcher.h"
 #include "input/hotkey_list.h"
+#include "input/key_codes.h"
 
 namespace orvo {
 
 class InputState;
+
+// The pad's way back to the game's camera, as the game's camera key is the keyboard's.
+inline constexpr uint32_t kPadGiveViewBack = PadLeftThumb;
 
 // Start-up step: fills the list, registers the fixed keys, brings in the hotkey file, then
 // registers the commands. Actions call the fields of actions, which must outlive the process.

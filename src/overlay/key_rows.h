@@ -2,6 +2,7 @@
 // Key tables of the help pages and the tour: rows that name a command by its current binding,
 // so rebinding a key keeps every table right.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace orvo {
@@ -19,7 +20,7 @@ inline constexpr float kTableGap = 1.5f;
 // description is the catalogue text under textKey.
 struct KeyRow {
     int32_t command;
-    const char* key;
+    std::string key;
     const char* textKey;
 };
 

@@ -5,6 +5,8 @@
 
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
+#include "input/key_names.h"
+#include "input/orvo_hotkeys.h"
 #include "overlay/key_rows.h"
 #include "overlay/menu_tree_items.h"
 #include "overlay/overlay_renderer.h"
@@ -42,7 +44,8 @@ std::vector<StepContent> StepContents()
         {ORVO_TEXT("pageEnableDisable"),
          {{c(kNextCamera), "", ORVO_TEXT("pageEnableDisableRow1")},
           {c(kFreeCamera), "", ORVO_TEXT("pageEnableDisableRow2")},
-          {c(kHostCameraKey), "", ORVO_TEXT("pageEnableDisableRow3")}}},
+          {c(kHostCameraKey), "", ORVO_TEXT("pageEnableDisableRow3")},
+          {kNoCommand, PadButtonName(kPadGiveViewBack), ORVO_TEXT("pageEnableDisableRow4")}}},
         {ORVO_TEXT("pageCameraModes"),
          {{c(kNextCamera), "", ORVO_TEXT("pageCameraModesRow1")},
           {c(kPreviousCamera), "", ORVO_TEXT("pageCameraModesRow2")},

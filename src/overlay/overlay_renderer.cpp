@@ -5,6 +5,8 @@
 
 #include "overlay/overlay_units.h"
 #include "platform/graphics.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 namespace {
@@ -59,6 +61,10 @@ void* OverlayRenderer::LoadTexture(void* device, const std::string& path)
     if (found != textures_.end()) return found->second.texture;
     void* texture = platform::LoadTexture(device, path.c_str());
     textures_[path] = {device, texture};
+    if (texture)
+        LogWrite(ORVO_TEXT("Picture read from %s"), path.c_str());
+    else
+        LogWrite(ORVO_TEXT("Picture %s could not be read; the overlay goes without it"), path.c_str());
     return texture;
 }
 

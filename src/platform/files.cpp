@@ -53,6 +53,13 @@ bool RemoveFile(const std::string& path, std::string& error)
     return removed && !ec;
 }
 
+bool MoveFileOver(const std::string& from, const std::string& to)
+{
+    std::error_code ec;
+    fs::rename(fs::path(from), fs::path(to), ec);
+    return !ec;
+}
+
 bool ReplaceFileContent(const std::string& path, std::string_view content)
 {
     const std::string temporary = path + ".new";

@@ -20,6 +20,8 @@ bool CreateOneFolder(const std::string& path);
 // Copies through ReplaceFileContent, so a failed copy leaves an older copy at `to` as it was.
 bool CopyFileOver(const std::string& from, const std::string& to, std::string& error);
 bool RemoveFile(const std::string& path, std::string& error);
+// Renames from to to, replacing a file already there; false leaves both as they were.
+bool MoveFileOver(const std::string& from, const std::string& to);
 // Writes the whole content beside the target, then renames it over the target, so an
 // interrupted write leaves the previous file intact.
 bool ReplaceFileContent(const std::string& path, std::string_view content);

@@ -188,18 +188,23 @@ bool SaveHotkeys(const HotkeyList& list, const std::string& path)
 void SyncHotkeyFile(HotkeyList& list, const std::string& path)
 {
     if (!platform::PathExists(path)) {
-        SaveHotkeys(list, path);
+        if (SaveHotkeys(list, path)) LogWrite(ORVO_TEXT("No hotkey file yet: %s made with the default keys"), path.c_str());
         return;
     }
     std::string text;
     const std::string version = ReadHotkeyFile(path, text) ? HotkeyVersionOfText(text) : std::string{};
     if (version.empty()) {
         // Replaced by the defaults, but never before the user's copy is safe.
-        if (SetAsideDamagedFile(path)) SaveHotkeys(list, path);
+        if (SetAsideDamagedFile(path) && SaveHotkeys(list, path))
+            LogWrite(ORVO_TEXT("Default keys in use, written to %s"), path.c_str());
         return;
     }
     ApplyHotkeyText(list, text);
-    if (MigrateHotkeys(list, version)) SaveHotkeys(list, path);
+    if (!MigrateHotkeys(list, version)) {
+        LogWrite(ORVO_TEXT("Keys read from %s"), path.c_str());
+    } else if (SaveHotkeys(list, path)) {
+        LogWrite(ORVO_TEXT("Keys read from %s and written back with this version's defaults"), path.c_str());
+    }
 }
 
 }  // namespace orvo

@@ -112,11 +112,22 @@ void CheckSettingsVersion(const std::string& path, Settings& settings)
 {
     std::string version;
     const bool loaded = LoadSettings(path, settings, version);
+    const bool present = loaded || platform::PathExists(path);
     // A file that is there but cannot be read (far too large, say) is the user's: keep a copy
     // before the defaults replace it, and leave it alone when no copy can be made.
-    if (!loaded && platform::PathExists(path) && !SetAsideDamagedFile(path)) return;
-    if (!loaded || ParseVersionTriple(version) < ParseVersionTriple(kSettingsFileVersion))
-        SaveSettings(path, settings);
+    if (!loaded && present && !SetAsideDamagedFile(path)) return;
+    const bool older = ParseVersionTriple(version) < ParseVersionTriple(kSettingsFileVersion);
+    if (loaded && !older) {
+        LogWrite(ORVO_TEXT("Settings read from %s"), path.c_str());
+        return;
+    }
+    if (!SaveSettings(path, settings)) return;
+    if (loaded)
+        LogWrite(ORVO_TEXT("Settings read from %s and written back in this version's layout"), path.c_str());
+    else if (present)
+        LogWrite(ORVO_TEXT("Factory settings in use, written to %s"), path.c_str());
+    else
+        LogWrite(ORVO_TEXT("No settings file yet: %s made with the factory settings"), path.c_str());
 }
 
 }  // namespace orvo

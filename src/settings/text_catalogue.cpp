@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "support/log.h"
+#include "support/replace_all.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -43,10 +44,17 @@ void LoadTextCatalogue(const std::string& path)
     std::string text;
     if (platform::ReadWholeFile(path, text, kCatalogueFileLimit)) {
         LoadTextCatalogueText(text);
+        if (!Catalogue().document.empty()) LogWrite(ORVO_TEXT("Texts read from %s"), path.c_str());
         return;
     }
     Catalogue().document = toml::table{};
     LogWrite(ORVO_TEXT("Text catalogue %s could not be opened"), path.c_str());
+}
+
+std::string FillIn(std::string text, std::string_view name, std::string_view value)
+{
+    ReplaceAll(text, "{" + std::string(name) + "}", value);
+    return text;
 }
 
 std::string GetText(std::string_view table, std::string_view key)

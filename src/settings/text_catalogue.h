@@ -14,6 +14,8 @@ void LoadTextCatalogueText(std::string_view text);
 
 // The expanded text, or the empty text (logged) when the table or the key is missing.
 [[nodiscard]] std::string GetText(std::string_view table, std::string_view key);
+// The text with every "{name}" replaced by value: the numbers and names a text's user fills in.
+[[nodiscard]] std::string FillIn(std::string text, std::string_view name, std::string_view value);
 // Looks up in the table last named by SetTextTable.
 [[nodiscard]] std::string GetText(std::string_view key);
 void SetTextTable(std::string_view table);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/lock.h"
 
 namespace orvo {
@@ -29,10 +30,13 @@ PluginLog& Log()
 
 }  // namespace
 
-void OpenLog(const char* path)
+PreviousLog OpenLog(const char* path, const char* keepPreviousAs)
 {
     PluginLog& log = Log();
-    if (log.stream || !path) return;
+    if (log.stream || !path) return PreviousLog::None;
+    PreviousLog previous = PreviousLog::None;
+    if (keepPreviousAs && platform::PathExists(path))
+        previous = platform::MoveFileOver(path, keepPreviousAs) ? PreviousLog::Kept : PreviousLog::NotKept;
     try {
         auto stream = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc | std::ios::binary);
         if (!stream->is_open()) throw std::ios_base::failure("open");
@@ -44,6 +48,7 @@ void OpenLog(const char* path)
         log.path.clear();
         log.stream.reset();
     }
+    return previous;
 }
 
 void CloseLog()

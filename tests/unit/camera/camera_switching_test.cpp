@@ -7,6 +7,7 @@
 #include "engine_fixture.h"
 #include "host/host_layout.h"
 #include "recording_events.h"
+#include "settings/text_catalogue.h"
 
 namespace orvo {
 namespace {
@@ -179,13 +180,15 @@ TEST_F(SwitchingTest, TracksideResetAndFreeCameraToggle)
     EXPECT_EQ(engine.Current()->id, 2);
     EXPECT_EQ(engine.scenes.currentIndex, -1);
 
+    LoadTextCatalogueText("[Notices]\nfreeCameraOn = \"on; {key} for the game\"\nfreeCameraOff = \"off\"\n");
     engine.ToggleFreeCamera();
     EXPECT_EQ(engine.Current()->id, 0);
     EXPECT_EQ(engine.frameState, frame_state::kFreeCamera);
-    EXPECT_NE(events.notices.back().text.find("F9"), std::string::npos);
+    EXPECT_EQ(events.notices.back().text, "on; F7 for the game") << "names what gives the view back";
     engine.ToggleFreeCamera();
     EXPECT_FALSE(engine.cameraSystemOn);
     EXPECT_FALSE(engine.ModeAt(0).wasEntered);
+    EXPECT_EQ(events.notices.back().text, "off");
     EXPECT_EQ(events.notices.back().seconds, 5.0f);
 
     events.demonstration = true;

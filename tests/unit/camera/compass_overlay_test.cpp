@@ -47,7 +47,7 @@ TEST_F(CompassOverlayTest, CreatePlacesTheLabelOnTheArrowAndTheCaptionBelow)
     ASSERT_NE(compass.caption, nullptr);
     EXPECT_EQ(compass.caption->font, ActiveRenderer()->Font(1));
     EXPECT_EQ(compass.caption->color, 0xDCFFFFFFu);
-    EXPECT_EQ(compass.caption->Text().size(), 11u);
+    EXPECT_EQ(compass.caption->Text(), "Distance to car") << "what the number on the arrow is";
     EXPECT_EQ(compass.caption->rect.top, compass.label->rect.bottom);
 
     EXPECT_FALSE(compass.Shown()) << "hidden until a camera asks for it";
@@ -69,7 +69,7 @@ TEST_F(CompassOverlayTest, DrawTurnsTheArrowAndShowsTheWholeMetres)
     EXPECT_FALSE(draws[0].hasSource);
     const Transform4 expected = CompassTransform(compass.geometry, kHalfTurn / 2);
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(draws[0].transform.m[i], expected[i]) << i;
-    EXPECT_EQ(draws[1].text, "13");
+    EXPECT_EQ(draws[1].text, "13 m");
     EXPECT_EQ(draws[1].rect.left, compass.label->rect.left);
     EXPECT_EQ(draws[2].text, compass.caption->Text());
 }

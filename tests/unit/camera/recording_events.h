@@ -19,7 +19,7 @@ struct RecordingEvents : CameraEngineEvents {
     void ToggleCompanionElement() override { ++companionToggles; }
     bool StartTutorialInstead() override { return tutorialStarts; }
     bool DemonstrationRunning() override { return demonstration; }
-    std::string FreeCameraKeyText() override { return "F9"; }
+    std::string HandBackKeyText() override { return "F7"; }
 
     std::vector<Notice> notices;
     std::vector<int32_t> menus;

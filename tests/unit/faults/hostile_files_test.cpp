@@ -129,7 +129,9 @@ TEST(HostileFilesTest, SavedPosesThatAreNotNumbersAreEmptiedAndTheRestStay)
     set.fileName = path;
     set.Load();
     ASSERT_EQ(set.slots.size(), 4u);
-    EXPECT_EQ(log.Lines().size(), 2u);
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 3u) << "one line per emptied slot, then what was read";
+    EXPECT_NE(lines[2].find("1 of 4 slots hold a view"), std::string::npos) << lines[2];
     CameraView view;
     view.fieldOfView = 70.0f;
     for (uint32_t slot : {1u, 2u}) EXPECT_EQ(set.ApplyPose(slot, view, true), PresetOutcome::Empty) << slot;

@@ -153,10 +153,11 @@ TEST_F(FrontEndPageTest, AFailedSaveSaysSoAndLogs)
     test::UnwritableFolder readOnly;
     paths.settingsFile = readOnly.File("settings.ini");
     page.Load(paths, {0, 0, 800, 600});
+    const size_t linesBefore = log.Lines().size();
     page.selectedRow = kRowSaveSettings;
     Press(false, false, false, false, true);
     EXPECT_NE(page.statusText.find("NOT"), std::string::npos);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), linesBefore + 1);
 }
 
 TEST_F(FrontEndPageTest, FactoryRestoreKeepsOneBackupPerDay)

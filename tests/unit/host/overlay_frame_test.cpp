@@ -121,7 +121,7 @@ TEST_F(OverlayFrameTest, LeavingTheRunHidesMenusAndResetClearsTheNotification)
 {
     Store(8);
     EXPECT_TRUE(core.overlay.notification.visible) << "the run-start hint";
-    EXPECT_NE(core.overlay.notification.Message().find("switch on"), std::string::npos);
+    EXPECT_NE(core.overlay.notification.Message().find("] for Orvo, F7 for the game's camera."), std::string::npos);
     core.overlay.ShowMenus(true);
     refreshes = 0;
     Store(5);

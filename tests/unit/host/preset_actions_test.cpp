@@ -4,6 +4,7 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "log_capture.h"
+#include "settings/text_catalogue.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 #include "test_support.h"
@@ -17,6 +18,9 @@ protected:
     void SetUp() override
     {
         test::AttachToHost(host);
+        LoadTextCatalogueText(
+            "[Notices]\nviewSaved = \"saved {slot}\"\nviewApplied = \"applied {slot}\"\n"
+            "slotEmpty = \"empty {slot}\"\nnoSuchSlot = \"no slot {slot}\"\n");
         core.presets.fileName = folder.File("camera_presets.dat");
         core.presets.Load();
         core.cameraDataLoaded = true;
@@ -40,13 +44,14 @@ TEST_F(PresetActionsTest, ApplyingASavedSlotReachesTheHostAtOnce)
     core.cameraView.baseZoom = 1.25f;
     core.SavePreset(4);
     EXPECT_TRUE(core.overlay.notification.visible);
+    EXPECT_EQ(core.overlay.notification.Message(), "saved 5") << "slots count from 1 on the screen";
     EXPECT_EQ(core.overlay.notification.duration, 3.5f);
 
     core.cameraView = CameraView{};
     core.cameraView.zoom = 2.0f;
     core.overlay.notification.Hide();
     core.ApplyPreset(4);
-    EXPECT_FALSE(core.overlay.notification.visible) << "applying says nothing";
+    EXPECT_EQ(core.overlay.notification.Message(), "applied 5") << "applying says so";
     EXPECT_EQ(core.cameraView.baseZoom, 1.25f);
     EXPECT_EQ(HostTransformWord(1), 1.0f);
     EXPECT_EQ(HostTransformWord(3), -1.0f);
@@ -61,16 +66,17 @@ TEST_F(PresetActionsTest, BadSlotsAndEmptySlotsOnlyTellTheUser)
     test::LogCapture log;
     core.ApplyPreset(9);
     const std::string outOfRange = core.overlay.notification.Message();
-    EXPECT_TRUE(core.overlay.notification.visible);
+    EXPECT_EQ(outOfRange, "no slot 10");
     EXPECT_EQ(log.Lines().size(), 1u);
 
     core.ApplyPreset(2);
-    EXPECT_NE(core.overlay.notification.Message(), outOfRange);
+    EXPECT_EQ(core.overlay.notification.Message(), "empty 3");
     EXPECT_EQ(HostTransformWord(9), 0.0f) << "the camera is not changed";
+    EXPECT_EQ(log.Lines().size(), 2u) << "the empty slot is logged";
 
     core.SavePreset(9);
     EXPECT_EQ(core.overlay.notification.Message(), outOfRange) << "nothing was saved, so no confirmation";
-    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 }  // namespace

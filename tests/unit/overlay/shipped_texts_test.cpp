@@ -15,7 +15,8 @@ TEST_F(MenuTreeTest, EveryTextTheOverlayAsksForIsShipped)
     test::LogCapture log;
     core.StartOverlay();
     core.StartTutorial();
-    for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
+    for (const std::string& line : log.Lines())
+        if (line.find("Picture read from") == std::string::npos) ADD_FAILURE() << line;
 }
 
 TEST_F(MenuTreeTest, ShippedTextsStayInsideTheirBoxes)

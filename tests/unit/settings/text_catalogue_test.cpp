@@ -68,7 +68,8 @@ TEST(ShippedTexts, TheCatalogueParses)
     test::LogCapture log;
     LoadTextCatalogue(ORVO_SHIPPED_TEXTS);
     EXPECT_FALSE(GetText("General", "title").empty());
-    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("Texts read from"), std::string::npos) << log.Lines()[0];
 }
 #endif
 
