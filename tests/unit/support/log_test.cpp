@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/fake/fake_platform.h"
+#include "platform/files.h"
 #include "support/log.h"
 #include "test_support.h"
 
@@ -76,6 +78,44 @@ TEST(LogOpenTest, AnUncreatableFileLeavesLoggingOff)
     OpenLog(folder.File("missing-folder/Orvo.log").c_str());
     EXPECT_FALSE(LogIsOpen());
     LogWrite("dropped");
+}
+
+TEST(LogOpenTest, ThePreviousRunsLogIsKeptBesideTheNewOne)
+{
+    fake::ResetSystem();
+    test::TempFolder folder;
+    const std::string path = folder.File("Orvo.log"), previous = folder.File("Orvo.previous.log");
+
+    // A first run: nothing to keep, and nothing made in its place.
+    EXPECT_EQ(OpenLog(path.c_str(), previous.c_str()), PreviousLog::None);
+    LogWrite("run one");
+    CloseLog();
+    EXPECT_FALSE(platform::PathExists(previous));
+
+    // Each later run keeps the one before it, over the older one.
+    test::WriteText(previous, "the run before that\n");
+    EXPECT_EQ(OpenLog(path.c_str(), previous.c_str()), PreviousLog::Kept);
+    LogWrite("run two");
+    CloseLog();
+    EXPECT_EQ(test::ReadLines(previous), (std::vector<std::string>{"12:00:00 run one"}));
+    EXPECT_EQ(test::ReadLines(path), (std::vector<std::string>{"12:00:00 run two"}));
+}
+
+TEST(LogOpenTest, APreviousLogThatCannotBeKeptIsReplacedAndSaidSo)
+{
+    fake::ResetSystem();
+    test::TempFolder folder;
+    const std::string path = folder.File("Orvo.log");
+    test::WriteText(path, "the run before\n");
+    // A folder where the kept log would go cannot be replaced by a file.
+    const std::string blocked = folder.File("Orvo.previous.log");
+    platform::CreateOneFolder(blocked);
+    platform::CreateOneFolder(folder.File("Orvo.previous.log/inside"));
+    EXPECT_EQ(OpenLog(path.c_str(), blocked.c_str()), PreviousLog::NotKept);
+    EXPECT_TRUE(LogIsOpen());
+    LogWrite("this run");
+    CloseLog();
+    EXPECT_EQ(test::ReadLines(path), (std::vector<std::string>{"12:00:00 this run"}));
 }
 
 }  // namespace
