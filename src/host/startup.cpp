@@ -27,12 +27,17 @@ void OrvoCore::RunStartup()
     LoadTextCatalogue(paths.textCatalogueFile);
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
     ConnectFilesAndPage();
+    ConnectDemonstration();
     ConnectHotkeyActions();
     ConnectCameraActions();
     ConnectOverlayActions();
     ConnectMenuActions();
     ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    // Before the menus: the placement menu offers the slots the file holds.
+    presets.fileName = paths.cameraDataFile;
+    presets.Load();
+    cameraDataLoaded = true;
     StartOverlay();
     if (host.device && !frontEndPage.artwork) {
         // Lives for the process, like the detours that keep drawing the page.
@@ -45,11 +50,9 @@ void OrvoCore::RunStartup()
     camera.Start();  // the attached camera is current from the start
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
-    presets.fileName = paths.cameraDataFile;
-    presets.Load();
-    cameraDataLoaded = true;
     StartTutorial();
     soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
+    CheckWiring();
     initialised = true;
     InstallDetours();
 }
