@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "camera/camera_math.h"
@@ -77,6 +78,10 @@ public:
         KeyDown(key);
         KeyUp(key);
     }
+    void Press(UINT key, int times)
+    {
+        for (int i = 0; i < times; ++i) Press(key);
+    }
     void Wheel(int notches) { Send(WM_MOUSEWHEEL, MAKEWPARAM(0, notches * WHEEL_DELTA), 0); }
     // The stand-in pad: connected from the start, this right trigger from now on.
     void RightTrigger(BYTE value)
@@ -109,8 +114,12 @@ public:
 private:
     Game() : window_(640, 480)
     {
-        // A fresh installation: no settings from an earlier process.
-        std::remove((sim::HostFolder() + "\\Plugins\\Orvo\\settings.ini").c_str());
+        // A player who has seen the tour; later processes start from a fresh installation.
+        const std::string settings = sim::HostFolder() + "\\Plugins\\Orvo\\settings.ini";
+        {
+            std::ofstream out(settings, std::ios::binary | std::ios::trunc);
+            out << "settingsVersion = 1.0.4\n[General]\ntutorialDone = 1\n";
+        }
         // The pad is there before the plug-in first asks for it.
         if (HMODULE xinput = LoadLibraryA("xinput1_3.dll"))
             setPad_ = reinterpret_cast<void (*)(const XINPUT_GAMEPAD*)>(
@@ -120,6 +129,7 @@ private:
         SetForegroundWindow(static_cast<HWND>(window_.Window()));
         stage_.Prepare(120.0);
         test::StartedSession();
+        std::remove(settings.c_str());
     }
 
     static LPARAM KeyBits(UINT key) { return static_cast<LPARAM>(MapVirtualKeyA(key, 0) << 16) | 1; }
@@ -226,6 +236,21 @@ TEST(WiringInHost, TheDemonstrationShowsItsScenesInTheHostCameraAndHandsCamera7B
     game.Frames(2, false);
 }
 
+// A stage run from the game's menu, the free camera switched on.
+void StartRunWithTheFreeCamera(Game& game)
+{
+    game.StoreGameMode(5);
+    game.StoreGameMode(3);
+    game.Frames(2);
+    game.StoreGameMode(13);
+    game.Frames(2);
+    game.StoreGameMode(10);
+    game.StoreGameMode(8);
+    game.Frames(3);
+    game.Press(VK_F9);
+    game.Frames(5);
+}
+
 // What a player does for a second, and how far forward the free camera goes with it.
 enum class Input { HoldForwardKey, TurnWheel, PullRightTrigger };
 
@@ -254,10 +279,11 @@ protected:
                 *lastFrameSpeed = Along(previous.position, now.position, start.rotation.rows[1]) / kFrameSeconds;
             previous = now;
         }
+        const float travel = Along(start.position, game.HostCamera().position, start.rotation.rows[1]);
         if (input == Input::HoldForwardKey) game.KeyUp('E');
         if (input == Input::PullRightTrigger) game.RightTrigger(0);
         game.Frames(2);
-        return Along(start.position, game.HostCamera().position, start.rotation.rows[1]);
+        return travel;
     }
 };
 
@@ -288,6 +314,7 @@ TEST_P(SchemeFlight, TheSchemeChosenOnThePageFliesWithItsOwnInput)
     game.Frames(3);
     game.Press(VK_F9);
     game.Frames(5);
+    ASSERT_EQ(game.Session().host.HostCameraId(), 1) << "the plug-in's camera drives the host camera";
 
     for (Input input : {Input::HoldForwardKey, Input::TurnWheel, Input::PullRightTrigger}) {
         float speed = 0.0f;
@@ -323,6 +350,67 @@ INSTANTIATE_TEST_SUITE_P(Schemes, SchemeFlight,
                                            SchemeCase{0, "Legacy", Input::TurnWheel},
                                            SchemeCase{2, "XBOX", Input::PullRightTrigger}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game sets up its car view only after it stored the run preparation: the plug-in still
+// finds it, and its camera drives the picture.
+TEST(WiringInHost, ACarViewSetUpDuringRunPreparationIsFound)
+{
+    Game& game = Game::Instance();
+    ASSERT_TRUE(game.Ok());
+    sim::SimHost& host = game.Session().host;
+    const uint32_t slot = host.Base() + layout::kCarViewSlot;
+    const uint32_t carView = host.Read<uint32_t>(slot);
+    game.StoreGameMode(5);
+    game.StoreGameMode(3);
+    game.Frames(2);
+    host.Write<uint32_t>(slot, 0);
+    game.StoreGameMode(13);
+    game.Frames(2);
+    host.Write<uint32_t>(slot, carView);
+    game.Frames(2);
+    game.StoreGameMode(10);
+    game.StoreGameMode(8);
+    game.Frames(3);
+
+    game.Press(VK_F9);
+    game.Frames(2);
+    // The game moves its own camera somewhere the plug-in's does not go; the plug-in's frame
+    // puts it back.
+    const uint32_t eye = carView + layout::kCameraTransform + 36;
+    const float placed = host.Read<float>(eye);
+    host.Write<float>(eye, placed - 12345.0f);
+    game.Frames(1);
+    EXPECT_EQ(host.Read<float>(eye), placed) << "the plug-in's camera drives the host camera";
+    game.Press(VK_F9);
+    game.Frames(2);
+}
+
+// The field of view of Orvo's settings menu is the lens the free camera starts with.
+TEST(WiringInHost, TheSettingsFieldOfViewIsTheFreeCamerasStartingLens)
+{
+    Game& game = Game::Instance();
+    ASSERT_TRUE(game.Ok());
+    StartRunWithTheFreeCamera(game);
+    EXPECT_NEAR(game.HostCamera().fieldOfView, 75.0f, 1e-3f) << "the factory lens";
+
+    // The menus, the free camera's "Orvo settings...", its field of view ten steps up.
+    game.Press('H');
+    game.Press(VK_DOWN, 6);
+    game.Press(VK_RETURN);
+    game.Press(VK_DOWN, 2);
+    game.Press(VK_RIGHT, 10);
+    game.Press(VK_BACK);
+    game.Press('H');
+    game.Frames(2);
+    game.Press(VK_F9);  // off, and on again
+    game.Frames(2);
+    game.Press(VK_F9);
+    game.Frames(2);
+    EXPECT_NEAR(game.HostCamera().fieldOfView, 80.0f, 1e-3f);
+
+    game.Press(VK_F9);
+    game.Frames(2);
+}
 
 }  // namespace
 }  // namespace orvo
