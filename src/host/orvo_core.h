@@ -26,7 +26,8 @@ class OrvoCore {
 public:
     OrvoCore();
 
-    // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
+    // Start-up sequence of the first name query (steps 1 to 9); the name query installs the
+    // detours after it.
     void RunStartup();
     // Logs each operation or hook of the wiring that is not connected; returns how many.
     int CheckWiring() const;

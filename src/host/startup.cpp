@@ -1,5 +1,4 @@
 // The one-time start-up sequence run by the host's first name query.
-#include "host/detours.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
@@ -54,7 +53,6 @@ void OrvoCore::RunStartup()
     soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
     CheckWiring();
     initialised = true;
-    InstallDetours();
 }
 
 void OrvoCore::StartOverlay()

@@ -25,9 +25,9 @@ constexpr float kHintKeyColumn = 11.0f;
 constexpr int32_t kHintFont = 0;
 constexpr Rgba kHintKeyColor{185, 178, 255, 240};
 
-// The companion panel's rows end this far above the menus, over a line of this thickness.
+// The companion panel's backdrop ends this far above the menus; its rows sit this far inside it.
 constexpr float kCompanionGap = 0.8f;
-constexpr float kCompanionLine = 0.3f;
+constexpr float kCompanionPad = 0.6f;
 
 // Rows that would reach into the description area push it below the last row.
 constexpr float kDescriptionGap = 1.0f;
@@ -155,12 +155,13 @@ std::unique_ptr<MenuPanel> OrvoOverlayMenus::CreateCompanionPanel()
     };
     const float rowCount = static_cast<float>(std::size(rows));
     PanelGeometry g = MenuPanel::GeometryOf(style_, 0.0f);
-    g.offset = -(rowCount + 1.0f) * g.rowHeight - kCompanionGap;
-    auto panel = std::make_unique<MenuPanel>(*renderer, g, kHintKeyColumn, style_.colorEnabled, kHintKeyColor, kHintFont,
+    g.offset = -(rowCount + 1.0f) * g.rowHeight - kCompanionGap - kCompanionPad;
+    auto panel = std::make_unique<MenuPanel>(*renderer, g, kHintKeyColumn, kHintKeyColor, kHintKeyColor, kHintFont,
                                              kHintFont);
+    const float height = rowCount * g.rowHeight + 2.0f * kCompanionPad;
+    panel->SetBackdrop(g.left, style_.top - kCompanionGap - height, g.width, height, style_.colorBackground);
     for (const Row& row : rows)
         panel->AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, row.command) : std::string{}, row.action);
-    panel->SetRectangle(g.left, style_.top - kCompanionGap, g.width, kCompanionLine, style_.colorTitle);
     companionPanel = panel.get();
     return panel;
 }
