@@ -77,7 +77,7 @@ public:
     // silently when the camera is left.
     void StartRecording();
     void EndRecording();
-    void ClearPath() { path.Clear(); }
+    void ClearPath();
 
     // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
     // while the camera system is on), and the camera pipeline itself.

@@ -260,6 +260,12 @@ void CameraEngine::NotifyTakeEnded(bool full)
     LogWrite(ORVO_TEXT("Path camera: a take of %s s recorded"), seconds);
 }
 
+void CameraEngine::ClearPath()
+{
+    path.Clear();
+    UpdateFrameState();
+}
+
 void CameraEngine::UpdateFrameState()
 {
     if (current_ && current_->kind == CameraKind::Free) frameState = frame_state::kFreeCamera;

@@ -61,8 +61,7 @@ void OrvoCore::OnGameModeStored()
         lastStoredGameMode = mode;
         TrackStage(mode);
     }
-    if (mode == game_mode::kPrepareRun)
-        replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
+    if (mode == game_mode::kPrepareRun) TakeReplayObject();
     Settings& settings = LiveSettings();
     if (mode == game_mode::kFrontEnd) {
         FrontEndRows()[kRowEnablePlugin].value = settings.pluginEnabled;
@@ -83,6 +82,11 @@ void OrvoCore::TrackStage(int32_t mode)
         onStage = false;
         LogWrite(ORVO_TEXT("Leaving the stage"));
     }
+}
+
+void OrvoCore::TakeReplayObject()
+{
+    replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
 }
 
 void OrvoCore::OnGameModeChange()

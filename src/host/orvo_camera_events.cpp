@@ -1,19 +1,16 @@
 #include "host/orvo_camera_events.h"
 
+#include "camera/control_schemes.h"
 #include "host/orvo_core.h"
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "input/input_state.h"
 #include "input/key_names.h"
 #include "input/orvo_hotkeys.h"
 #include "settings/settings_block.h"
 
 namespace orvo {
-namespace {
-
-constexpr int32_t kPadScheme = 2;  // the gamepad control scheme
-
-}  // namespace
 
 void OrvoCameraEvents::ShowNotification(std::string_view text, float seconds)
 {
@@ -60,10 +57,25 @@ bool OrvoCameraEvents::DemonstrationRunning()
     return core_.demonstration.running;
 }
 
+void OrvoCameraEvents::ShowCameraElements()
+{
+    // The badge that says who steers the camera, and the menus' panel while the menus show.
+    OverlayController& overlay = core_.overlay;
+    if (overlay.stateIndicator) overlay.stateIndicator->visible = true;
+    if (overlay.companionPanel) overlay.companionPanel->visible = overlay.menus.Visible();
+}
+
+void OrvoCameraEvents::ToggleCompanionElement()
+{
+    if (MenuPanel* panel = core_.overlay.companionPanel.get()) panel->visible = !panel->visible;
+}
+
+void OrvoCameraEvents::SyncInputButtons() { InputState::Instance().SyncPreviousButtons(); }
+
 std::string OrvoCameraEvents::HandBackKeyText()
 {
     // A player who flies with the pad is told the pad's button.
-    if (LiveSettings().freeCamMode == kPadScheme) return PadButtonName(kPadGiveViewBack);
+    if (LiveSettings().freeCamMode == kSchemeXbox) return PadButtonName(kPadGiveViewBack);
     return HotkeyText(HotkeyList::Instance(), command::kHostCameraKey);
 }
 

@@ -63,7 +63,7 @@ TEST(HostCode, GameModeStoreStoresAndReachesThePlugin)
     EXPECT_EQ(r.gameModeEsi, s.host.Objects().gameModeBlock);
     EXPECT_EQ(r.gameModeEdi, 13u);
     EXPECT_EQ(r.gameModeEbx, sim::kGameModeEbx);
-    EXPECT_TRUE(test::LogContains("Game mode 13"));
+    EXPECT_TRUE(test::LogContains("Game mode: preparing the run"));
 }
 
 TEST(HostCode, CameraSelectionRunsTheHostFunctionAndReportsItsTag)
@@ -130,7 +130,7 @@ TEST(Chained, ForeignHooksStillRunAfterThePlugin)
     s.code.StoreGameMode(8);
     EXPECT_EQ(r.foreignGameModeCalls, 1u);
     EXPECT_EQ(s.host.GameMode(), 8);
-    EXPECT_TRUE(test::LogContains("Game mode 8"));
+    EXPECT_TRUE(test::LogContains("Game mode: driving the stage"));
 
     // The foreign code does the prologue; the stub must not do it a second time, or the host
     // function would read its arguments from the wrong place and the stack would be off.
