@@ -169,6 +169,31 @@ bool D3DWindow::ReadPicture(const std::string& path, int32_t& width, int32_t& he
     return ok;
 }
 
+bool D3DWindow::ReadBackBuffer(std::vector<uint32_t>& pixels) const
+{
+    if (!device_) return false;
+    IDirect3DDevice9* d = AsDevice(device_);
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return false;
+    IDirect3DSurface9* copy = nullptr;
+    bool ok = SUCCEEDED(d->CreateOffscreenPlainSurface(static_cast<UINT>(width_), static_cast<UINT>(height_),
+                                                      D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM, &copy, nullptr)) &&
+              SUCCEEDED(d->GetRenderTargetData(back, copy));
+    D3DLOCKED_RECT locked{};
+    if (ok && SUCCEEDED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
+        pixels.resize(static_cast<size_t>(width_) * height_);
+        for (int32_t y = 0; y < height_; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * width_], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
+                        static_cast<size_t>(width_) * 4);
+        copy->UnlockRect();
+    } else {
+        ok = false;
+    }
+    if (copy) copy->Release();
+    back->Release();
+    return ok;
+}
+
 #else
 
 // No Direct3D natively: the window never comes up and every operation reports failure.
@@ -183,6 +208,7 @@ void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }
 bool D3DWindow::Frame(const std::function<void()>&, const std::function<void()>&, bool) { return false; }
 bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
 bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
+bool D3DWindow::ReadBackBuffer(std::vector<uint32_t>&) const { return false; }
 
 #endif
 
