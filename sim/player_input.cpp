@@ -13,7 +13,8 @@
 namespace orvo::sim {
 namespace {
 
-constexpr DWORD kRawInputWaitMs = 200;
+// Long enough for a machine busy with other work; a packet normally comes at once.
+constexpr DWORD kRawInputWaitMs = 1000;
 
 LPARAM KeyLParam(uint32_t keyCode, bool up)
 {

@@ -119,10 +119,13 @@ void HostRun::Pad(const sim::PadInput& pad, int frames)
     Frames(1);
 }
 
-void HostRun::PadPress(uint16_t buttons)
+void HostRun::PadPress(uint16_t buttons, uint16_t held)
 {
     sim::PadInput pad;
-    pad.buttons = buttons;
+    pad.buttons = static_cast<uint16_t>(buttons | held);
+    input_.SetPad(pad);
+    Frames(1);
+    pad.buttons = held;
     Pad(pad, 1);
 }
 

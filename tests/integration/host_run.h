@@ -41,6 +41,9 @@ public:
 
     // Stores a game mode through the game's own code; 13 starts stage time again.
     void StoreGameMode(int32_t mode);
+    [[nodiscard]] int32_t GameMode() const { return gameMode_; }
+    // The game's replay jumps to that stage time.
+    void JumpTo(double stageSeconds) { stageTime_ = stageSeconds; }
     void Frames(int count = 1);
     [[nodiscard]] static int FramesOf(double seconds);
 
@@ -54,8 +57,9 @@ public:
     void Wheel(int32_t notches);
     // Gamepad: a state held for that many frames, then the pad at rest for one frame.
     void Pad(const sim::PadInput& pad, int frames);
-    // A pad button pressed for a frame and let go (buttons as XInput's bits).
-    void PadPress(uint16_t buttons);
+    // A pad button pressed for a frame and let go (buttons as XInput's bits); with `held`
+    // kept down around it, let go last.
+    void PadPress(uint16_t buttons, uint16_t held = 0);
 
     // The game's menu showing the plug-in's page: the page is drawn in every frame.
     void ShowPage(bool shown) { pageShown_ = shown; }

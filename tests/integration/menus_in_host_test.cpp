@@ -9,21 +9,20 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "d3d_window.h"
+#include "picture.h"
+#include "player_input.h"
 #include "session.h"
 
 namespace orvo {
 namespace {
 
-constexpr int32_t kWidth = 1920, kHeight = 1080;
+using test::Box;
+namespace box = test::overlay_box;
 
-struct Box {
-    float left, top, right, bottom;  // percent of the screen height
-};
+constexpr int32_t kWidth = 1920, kHeight = 1080;
 
 // What the overlay may cover at 1920 x 1080: the menus (and the tour's practice menu), the
 // pages, the notification at the bottom right and the read-outs at the top right.
@@ -36,25 +35,21 @@ const Box kAllowed[] = {
 
 class Screen {
 public:
-    explicit Screen(sim::D3DWindow& window) : window_(window) {}
+    explicit Screen(sim::D3DWindow& window) : window_(window), input_(window.Window()) {}
 
-    void Press(UINT key)
+    void Press(UINT key, int times = 1)
     {
-        const UINT scan = MapVirtualKeyA(key, 0);
-        const bool extended = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
-        const LPARAM bits = static_cast<LPARAM>(scan << 16) | (extended ? 0x01000000 : 0);
-        SendMessageA(static_cast<HWND>(window_.Window()), WM_KEYDOWN, key, bits | 1);
-        SendMessageA(static_cast<HWND>(window_.Window()), WM_KEYUP, key, static_cast<LPARAM>(bits | 0xC0000001));
+        for (int i = 0; i < times; ++i) {
+            input_.KeyDown(key);
+            input_.KeyUp(key);
+        }
     }
     void Hold(UINT key, bool down)
     {
-        const LPARAM bits = static_cast<LPARAM>(MapVirtualKeyA(key, 0) << 16);
-        SendMessageA(static_cast<HWND>(window_.Window()), down ? WM_KEYDOWN : WM_KEYUP, key,
-                     down ? bits | 1 : static_cast<LPARAM>(bits | 0xC0000001));
-    }
-    void Press(UINT key, int times)
-    {
-        for (int i = 0; i < times; ++i) Press(key);
+        if (down)
+            input_.KeyDown(key);
+        else
+            input_.KeyUp(key);
     }
 
     // Draws a host frame, saves it as menus_<name>.png and reads it back.
@@ -62,64 +57,39 @@ public:
     {
         test::Session& s = test::TheSession();
         ASSERT_TRUE(window_.Frame([&s] { s.code.RunFrame(); }));
-        const std::string png = "menus_" + name + ".png";
-        ASSERT_TRUE(window_.SaveBackBuffer(png));
-        int32_t width = 0, height = 0;
-        ASSERT_TRUE(window_.ReadPicture(png, width, height, pixels_));
-        ASSERT_EQ(width, kWidth);
-        ASSERT_EQ(height, kHeight);
-    }
-
-    [[nodiscard]] uint32_t At(int32_t x, int32_t y) const { return pixels_[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF; }
-
-    // Pixels the overlay changed: anything that is not the plain game picture.
-    [[nodiscard]] bool Drawn(int32_t x, int32_t y) const
-    {
-        const uint32_t c = At(x, y), scene = sim::D3DWindow::kSceneColor & 0xFFFFFF;
-        const auto same = [](uint32_t a, uint32_t b, int shift) {
-            return std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)) <= 2;
-        };
-        return !(same(c, scene, 16) && same(c, scene, 8) && same(c, scene, 0));
+        picture_ = test::SaveAndReadBack(window_, "menus_" + name + ".png");
+        ASSERT_EQ(picture_.Width(), kWidth);
+        ASSERT_EQ(picture_.Height(), kHeight);
     }
 
     // Every changed pixel lies inside one of the overlay's panels.
     void ExpectNothingOutsideThePanels(const std::string& name) const
     {
+        const test::Picture& p = picture_;
         int32_t outside = 0, firstX = -1, firstY = -1;
         for (int32_t y = 0; y < kHeight; ++y)
             for (int32_t x = 0; x < kWidth; ++x) {
-                if (!Drawn(x, y)) continue;
+                if (!p.Drawn(x, y)) continue;
                 bool inside = false;
                 for (const Box& b : kAllowed)
-                    inside = inside || (x >= Px(b.left) && x < Px(b.right) + 1 && y >= Px(b.top) && y < Px(b.bottom) + 1);
+                    inside = inside || (x >= p.Px(b.left) && x < p.Px(b.right) + 1 && y >= p.Px(b.top) && y < p.Px(b.bottom) + 1);
                 if (inside) continue;
                 if (outside++ == 0) firstX = x, firstY = y;
             }
         EXPECT_EQ(outside, 0) << name << ": first at (" << firstX << ", " << firstY << ")";
     }
 
-    // Light text pixels (white or the title's lilac) inside a box.
-    [[nodiscard]] int32_t TextPixels(const Box& b) const
-    {
-        int32_t count = 0;
-        for (int32_t y = Px(b.top); y < Px(b.bottom); ++y)
-            for (int32_t x = Px(b.left); x < Px(b.right); ++x) {
-                const uint32_t c = At(x, y);
-                if ((c >> 16 & 0xFF) > 120 && (c >> 8 & 0xFF) > 120 && (c & 0xFF) > 190) ++count;
-            }
-        return count;
-    }
-
-    static int32_t Px(float percent) { return static_cast<int32_t>(percent / 100.0f * kHeight); }
+    [[nodiscard]] int32_t TextPixels(const Box& b) const { return picture_.TextPixels(b); }
 
 private:
     sim::D3DWindow& window_;
-    std::vector<uint32_t> pixels_;
+    sim::PlayerInput input_;
+    test::Picture picture_;
 };
 
-const Box kMenuTitle{7.35f, 21.85f, 49.0f, 25.15f};
-const Box kMenuRows{7.35f, 25.4f, 49.0f, 57.0f};
-const Box kPageText{56.5f, 21.95f, 111.0f, 88.0f};
+const Box kMenuTitle = box::kMenuTitle;
+const Box kMenuRows = box::kMenuRows;
+const Box kPageText = box::kPageText;
 
 TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
 {

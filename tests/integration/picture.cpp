@@ -35,6 +35,12 @@ int32_t Picture::DrawnPixels(const Box& b) const
     return count;
 }
 
+float Picture::Covered(const Box& b) const
+{
+    const int32_t area = (Px(b.right) - Px(b.left)) * (Px(b.bottom) - Px(b.top));
+    return area > 0 ? static_cast<float>(DrawnPixels(b)) / static_cast<float>(area) : 0.0f;
+}
+
 int32_t Picture::TextPixels(const Box& b) const
 {
     int32_t count = 0;

@@ -32,6 +32,8 @@ public:
     // Anything that is not the plain game picture behind the overlay.
     [[nodiscard]] bool Drawn(int32_t x, int32_t y) const;
     [[nodiscard]] int32_t DrawnPixels(const Box& b) const;
+    // The share of the box the overlay drew on, 0 to 1.
+    [[nodiscard]] float Covered(const Box& b) const;
     // Light text pixels (white or the titles' lilac).
     [[nodiscard]] int32_t TextPixels(const Box& b) const;
     // Pixels of the box that differ between two pictures of the same size.
