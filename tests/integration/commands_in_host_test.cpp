@@ -112,8 +112,8 @@ public:
     }
 
     // Keys pressed one after the other, words apart: "H Down*2 Right H" (a word*N is N presses);
-    // then two frames.
-    void Type(const std::string& words)
+    // then that many frames.
+    void Type(const std::string& words, int frames = 2)
     {
         std::istringstream in(words);
         for (std::string word; in >> word;) {
@@ -123,7 +123,7 @@ public:
             if (keys == "Left" || keys == "Right") PaceTap();
             run.Press(keys, times);
         }
-        run.Frames(2);
+        run.Frames(frames);
     }
 
     // The game's menu with the plug-in's page, as after leaving a run.
@@ -300,11 +300,24 @@ private:
 [[nodiscard]] std::string PresetFile() { return PluginFolder() + "camera_presets.dat"; }
 
 // A notification the input brought up: text in the notification's box that was not there.
+// Notices last seconds of the system clock, so rows that check one look in the next frame.
 void ExpectNewNotification(const Seen& before, const Seen& after)
 {
     const Picture& p = after.picture;
     EXPECT_GT(p.TextPixels(box::NotificationText(p)), 30) << "a notification";
     EXPECT_GT(p.ChangedPixels(before.picture, box::Notification(p)), 100) << "a notification that was not there";
+}
+
+// The chase camera just switched to: its notice and its lens, and a few frames on, it follows
+// behind the car.
+void ExpectChaseCameraCameOn(Player& p, const Seen& before, const Seen& after)
+{
+    ExpectNewNotification(before, after);
+    EXPECT_NEAR(after.camera.fieldOfView, 35.0f, 1e-3f) << "the chase camera's lens";
+    p.run.Frames(10);
+    const HostCameraPose c = p.run.Camera();
+    EXPECT_LT(CameraFromCar(c, p.run.Car()).y, -2.0f) << "behind the car";
+    EXPECT_LT(Distance(c.position, p.run.Car().position), 15.0f) << "with the car";
 }
 
 void ExpectUnchangedNotification(const Seen& before, const Seen& after)
@@ -422,7 +435,7 @@ const std::vector<Row> kRows = {
 
     // --- The hotkey commands in a stage run ---------------------------------------------------
     {"FreeCamera_F9_TakesTheHostCamera", "F9 with the cameras off: the plug-in takes the host camera where the game's was",
-     [](Player& p) { p.CamerasOff(); }, Key("F9"), true,
+     [](Player& p) { p.CamerasOff(); }, Key("F9", 0), true,
      [](Player&, const Seen& before, const Seen& after) {
          EXPECT_EQ(before.camera.id, kGameCamera);
          EXPECT_EQ(after.camera.id, kDrivenCamera);
@@ -432,7 +445,7 @@ const std::vector<Row> kRows = {
          ExpectNewNotification(before, after);
      }},
     {"FreeCamera_F9_HandsTheCameraBack", "F9 on the free camera: the game's own camera again",
-     [](Player& p) { p.FreeCamera(); }, Key("F9"), true,
+     [](Player& p) { p.FreeCamera(); }, Key("F9", 0), true,
      [](Player&, const Seen& before, const Seen& after) {
          EXPECT_EQ(after.camera.id, kGameCamera);
          EXPECT_EQ(after.selectCalls, before.selectCalls + 1);
@@ -441,7 +454,7 @@ const std::vector<Row> kRows = {
          ExpectNewNotification(before, after);
      }},
     {"FreeCameraInertia_F8_Coasts", "F8: inertia on, said in a notification; the camera coasts on after the key",
-     [](Player& p) { p.FreeCamera(kEsdf); }, Key("F8"), true,
+     [](Player& p) { p.FreeCamera(kEsdf); }, Key("F8", 0), true,
      [](Player& p, const Seen& before, const Seen& after) {
          p.inertia = true;
          ExpectNewNotification(before, after);
@@ -458,22 +471,13 @@ const std::vector<Row> kRows = {
          ExpectUnchangedNotification(before, after);
      }},
     {"NextCamera_Tab", "Tab on the orbit camera: the chase camera, its lens and its chase",
-     [](Player& p) { p.ToCamera(kOrbit); }, Key("Tab", 10), true,
-     [](Player&, const Seen& before, const Seen& after) {
+     [](Player& p) { p.ToCamera(kOrbit); }, Key("Tab", 0), true,
+     [](Player& p, const Seen& before, const Seen& after) {
          EXPECT_NEAR(before.camera.fieldOfView, 50.0f, 1e-3f) << "the orbit camera's lens";
-         EXPECT_NEAR(after.camera.fieldOfView, 35.0f, 1e-3f) << "the chase camera's lens";
-         EXPECT_LT(CameraFromCar(after.camera, after.car).y, -2.0f) << "behind the car";
-         EXPECT_LT(Distance(after.camera.position, after.car.position), 15.0f) << "with the car";
-         ExpectNewNotification(before, after);
+         ExpectChaseCameraCameOn(p, before, after);
      }},
     {"PreviousCamera_ShiftTab", "Shift+Tab on the car-relative camera: the chase camera, its lens and its chase",
-     [](Player& p) { p.ToCamera(kCarRelative); }, Key("Shift+Tab", 10), true,
-     [](Player&, const Seen& before, const Seen& after) {
-         EXPECT_NEAR(after.camera.fieldOfView, 35.0f, 1e-3f) << "the chase camera's lens";
-         EXPECT_LT(CameraFromCar(after.camera, after.car).y, -2.0f) << "behind the car";
-         EXPECT_LT(Distance(after.camera.position, after.car.position), 15.0f) << "with the car";
-         ExpectNewNotification(before, after);
-     }},
+     [](Player& p) { p.ToCamera(kCarRelative); }, Key("Shift+Tab", 0), true, ExpectChaseCameraCameOn},
     {"AutomaticMode_Space", "Space on the attached camera: it drives itself, riding with the car",
      [](Player& p) { p.ToCamera(kAttached); p.Press("N"); }, Key("Space", 5), false,
      [](Player&, const Seen& before, const Seen& after) {
@@ -510,10 +514,10 @@ const std::vector<Row> kRows = {
          EXPECT_LT(AimError(after.camera, after.car.position), 5.0f);
      }},
     {"ModeAction_Ctrl2", "Ctrl+2 on the transition camera keeps its end view, and says so",
-     [](Player& p) { p.ToCamera(kTransition); p.Press("M"); }, Key("Ctrl+2"), true,
+     [](Player& p) { p.ToCamera(kTransition); p.Press("M"); }, Key("Ctrl+2", 0), true,
      [](Player&, const Seen& before, const Seen& after) { ExpectNewNotification(before, after); }},
     {"ModeActionAlt_Ctrl3", "Ctrl+3 keeps its start view, and says so",
-     [](Player& p) { p.ToCamera(kTransition); p.Press("N"); }, Key("Ctrl+3"), true,
+     [](Player& p) { p.ToCamera(kTransition); p.Press("N"); }, Key("Ctrl+3", 0), true,
      [](Player&, const Seen& before, const Seen& after) { ExpectNewNotification(before, after); }},
     {"ModeSecondaryAction_Shift2", "Shift+2 jumps back to the end view kept with Ctrl+2",
      [](Player& p) { TransitionWithViewsKept(p); p.Press("L"); }, Key("Shift+2"), false,
@@ -700,7 +704,7 @@ const std::vector<Row> kRows = {
          p.FreeCamera();
          std::remove(SettingsFile().c_str());
      },
-     [](Player& p) { p.Type("H Down*6 Enter Enter"); }, true,
+     [](Player& p) { p.Type("H Down*6 Enter Enter", 0); }, true,
      [](Player& p, const Seen& before, const Seen& after) {
          const std::string text = test::ReadText(SettingsFile());
          EXPECT_NE(text.find("settingsVersion = 1.0.4"), std::string::npos) << text;
