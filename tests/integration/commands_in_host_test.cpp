@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <sstream>
@@ -349,8 +348,6 @@ struct Row {
     std::function<void(Player&)> input;  // the player's input, with the frames it takes
     bool look;                           // the check reads the picture
     std::function<void(Player&, const Seen& before, const Seen& after)> expect;
-    // Set while a known fault keeps this row from passing.
-    const char* waitsFor = nullptr;
 };
 
 void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
@@ -409,8 +406,7 @@ const std::vector<Row> kRows = {
          EXPECT_NEAR(Moved(mid, end).y / 0.3f, kTopSpeed, 0.6f) << "the speed at the end of the second";
          p.run.Frames(3);
          EXPECT_LT(Distance(p.run.Camera().position, end.position), 0.8f) << "let go, it stops";
-     },
-     "\"ESDF\" is wired to mouse flight"},
+     }},
     {"SchemeXbox_StickFlies", "\"XBOX\": the move stick pushed right one second slides the camera right",
      [](Player& p) { p.FreeCamera(kXbox); },
      [](Player& p) {
@@ -430,8 +426,7 @@ const std::vector<Row> kRows = {
          const Vec3 moved = Moved(before.camera, after.camera);
          EXPECT_NEAR(moved.y, kWheelStep, 0.01f);
          EXPECT_LT(std::fabs(moved.x) + std::fabs(moved.z), 0.01f);
-     },
-     "\"Legacy\" is wired to keyboard flight"},
+     }},
 
     // --- The hotkey commands in a stage run ---------------------------------------------------
     {"FreeCamera_F9_TakesTheHostCamera", "F9 with the cameras off: the plug-in takes the host camera where the game's was",
@@ -462,8 +457,7 @@ const std::vector<Row> kRows = {
          const HostCameraPose released = p.run.Camera();
          p.run.Frames(10);
          EXPECT_GT(Moved(released, p.run.Camera()).y, 1.0f) << "coasting";
-     },
-     "\"ESDF\" is wired to mouse flight"},
+     }},
     {"HostCameraKey_F7_DoesNothing", "F7 in a run changes nothing", [](Player& p) { p.FreeCamera(); }, Key("F7"), true,
      [](Player&, const Seen& before, const Seen& after) {
          EXPECT_TRUE(SameView(before.camera, after.camera));
@@ -772,8 +766,7 @@ const std::vector<Row> kRows = {
          EXPECT_LT(Distance(after.camera.position, s.position), 1e-3f);
          for (int r = 0; r < 3; ++r) EXPECT_LT(Distance(after.camera.rotation.rows[r], s.rotation.rows[r]), 1e-3f) << r;
          EXPECT_NEAR(after.camera.fieldOfView, s.fieldOfView, 1e-3f);
-     },
-     "the page's demonstration does not start"},
+     }},
     {"PageDemonstration_Tab_StepsTheScenes", "five Tabs show scenes 1, 2, 3, 4 and 0",
      [](Player& p) { p.DemonstrationRunning(); }, Nothing, false,
      [](Player& p, const Seen&, const Seen&) {
@@ -785,8 +778,7 @@ const std::vector<Row> kRows = {
              EXPECT_LT(Distance(c.rotation.rows[1], s.rotation.rows[1]), 1e-3f) << "Tab " << step;
              EXPECT_NEAR(c.fieldOfView, s.fieldOfView, 1e-3f) << "Tab " << step;
          }
-     },
-     "the page's demonstration does not start"},
+     }},
     {"PageDemonstration_F9_HandsBack", "F9 again shows the rows and selects host camera 7 with tag 220, once",
      [](Player& p) { p.DemonstrationRunning(); }, Key("F9", 10), false,
      [](Player& p, const Seen& before, const Seen& after) {
@@ -796,8 +788,7 @@ const std::vector<Row> kRows = {
          EXPECT_EQ(after.camera.id, 7);
          p.run.Frames(10);
          EXPECT_EQ(p.run.Record().selectCalls, after.selectCalls) << "and no more";
-     },
-     "the page's demonstration never hands the host camera back"},
+     }},
     {"PageDemonstration_LeavingThePage_HandsBack", "leaving the page while it runs hands back the same way",
      [](Player& p) { p.DemonstrationRunning(); },
      [](Player& p) {
@@ -810,8 +801,7 @@ const std::vector<Row> kRows = {
          EXPECT_EQ(after.selectCalls, before.selectCalls + 1) << "one selection";
          EXPECT_EQ(after.selectTag, kPluginTag);
          EXPECT_EQ(after.camera.id, 7);
-     },
-     "the page's demonstration never hands the host camera back"},
+     }},
     {"PageF7_DoesNothing", "F7 on the page changes nothing", [](Player& p) { p.OnPage(); }, Key("F7"), false,
      [](Player&, const Seen& before, const Seen& after) {
          EXPECT_EQ(after.selectCalls, before.selectCalls);
@@ -844,8 +834,7 @@ std::vector<Row> AllRows()
                             const Vec3 moved = Moved(before.camera, after.camera);
                             EXPECT_GT(Dot(moved, direction), 0.3f) << "along the axis";
                             EXPECT_LT(Length(moved - direction * Dot(moved, direction)), 0.05f) << "and only along it";
-                        },
-                        "\"ESDF\" is wired to mouse flight"});
+                        }});
     }
     rows.push_back({"RollModifier_R", "R held, two wheel notches roll the camera about its view",
                     [](Player& p) { p.FreeCamera(kEsdf); },
@@ -900,8 +889,6 @@ protected:
 TEST_P(CommandsInHost, DoesWhatThePlayerSees)
 {
     const Row& row = GetParam();
-    // ORVO_PLAY_WAITING_ROWS=1 plays them anyway, to see whether the fix has landed.
-    if (row.waitsFor && !std::getenv("ORVO_PLAY_WAITING_ROWS")) GTEST_SKIP() << "waits for a fix: " << row.waitsFor;
     Player& p = ThePlayer();
     ASSERT_EQ(p.run.Problem(), "");
     SCOPED_TRACE(row.what);
