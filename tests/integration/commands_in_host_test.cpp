@@ -40,6 +40,7 @@ constexpr int32_t kPluginTag = 220;
 
 // The plug-in's page: its rows, and the control schemes in the order the page lists them.
 constexpr int kSchemeRow = 1;
+constexpr const char* kSchemeRowLabel = "Freecam Mode";
 enum Scheme : int32_t { kLegacy = 0, kEsdf = 1, kXbox = 2 };
 
 // The cameras in switching order.
@@ -59,6 +60,7 @@ constexpr Vec3 kNearCarOffset{4.5f, 5.5f, 1.25f};
 constexpr float kNearCarFieldOfView = 45.0f;
 constexpr float kPlaceAheadMetres = 100.0f, kPlaceAheadLift = 2.0f;
 constexpr float kOrbitRadiusStep = 0.5f;  // metres a menu step changes the orbit's radius by
+constexpr float kFreeCameraLens = 75.0f, kLensStep = 0.5f;  // degrees: the factory lens, a menu step
 
 // The page's demonstration scenes: position, rotation rows, field of view.
 struct Scene {
@@ -84,7 +86,8 @@ struct Seen {
     sim::CarPose car;
     uint32_t selectCalls = 0;
     int32_t selectTag = 0;
-    Picture picture;  // only for rows that look
+    bool pageRows = false;  // the page drew its rows in the last frame
+    Picture picture;        // only for rows that look
 };
 
 // The run, and what the player knows of where it stands: the page's selected row and scheme,
@@ -101,6 +104,7 @@ public:
         s.car = run.Car();
         s.selectCalls = run.Record().selectCalls;
         s.selectTag = run.Record().selectLastTag;
+        s.pageRows = run.PageShowsText(kSchemeRowLabel);
         return s;
     }
 
@@ -298,6 +302,28 @@ private:
 [[nodiscard]] std::string SettingsFile() { return PluginFolder() + "settings.ini"; }
 [[nodiscard]] std::string PresetFile() { return PluginFolder() + "camera_presets.dat"; }
 
+// The flight inputs the three schemes document, each for a third of a second.
+void HoldForwardKey(Player& p) { p.run.Hold("E", 10); }
+void TurnWheel(Player& p)
+{
+    for (int i = 0; i < 10; ++i) p.run.Wheel(1);
+}
+void PushStickAndTrigger(Player& p)
+{
+    sim::PadInput pad;
+    pad.leftX = 1.0f;
+    pad.rightTrigger = 1.0f;
+    p.run.Pad(pad, 10);
+}
+
+// Another scheme's input leaves the camera where it is.
+void ExpectUnmovedBy(Player& p, void (*input)(Player&), const char* what)
+{
+    const HostCameraPose before = p.run.Camera();
+    input(p);
+    EXPECT_LT(Distance(before.position, p.run.Camera().position), 1e-3f) << what << " flies with another scheme";
+}
+
 // A notification the input brought up: text in the notification's box that was not there.
 // Notices last seconds of the system clock, so rows that check one look in the next frame.
 void ExpectNewNotification(const Seen& before, const Seen& after)
@@ -406,6 +432,8 @@ const std::vector<Row> kRows = {
          EXPECT_NEAR(Moved(mid, end).y / 0.3f, kTopSpeed, 0.6f) << "the speed at the end of the second";
          p.run.Frames(3);
          EXPECT_LT(Distance(p.run.Camera().position, end.position), 0.8f) << "let go, it stops";
+         // The wheel is this scheme's top-speed control, so only the pad is tried.
+         ExpectUnmovedBy(p, PushStickAndTrigger, "the pad");
      }},
     {"SchemeXbox_StickFlies", "\"XBOX\": the move stick pushed right one second slides the camera right",
      [](Player& p) { p.FreeCamera(kXbox); },
@@ -415,17 +443,21 @@ const std::vector<Row> kRows = {
          p.run.Pad(pad, HostRun::FramesOf(1.0));
      },
      false,
-     [](Player&, const Seen& before, const Seen& after) {
+     [](Player& p, const Seen& before, const Seen& after) {
          const Vec3 moved = Moved(before.camera, after.camera);
          EXPECT_NEAR(moved.x, kStickSlide, 0.3f);
          EXPECT_LT(std::fabs(moved.y) + std::fabs(moved.z), 0.1f);
+         ExpectUnmovedBy(p, HoldForwardKey, "the forward key");
+         ExpectUnmovedBy(p, TurnWheel, "the wheel");
      }},
     {"SchemeLegacy_WheelFlies", "\"Legacy\": a wheel notch moves the camera forward by one wheel step",
      [](Player& p) { p.FreeCamera(kLegacy); }, [](Player& p) { p.run.Wheel(1); p.run.Frames(2); }, false,
-     [](Player&, const Seen& before, const Seen& after) {
+     [](Player& p, const Seen& before, const Seen& after) {
          const Vec3 moved = Moved(before.camera, after.camera);
          EXPECT_NEAR(moved.y, kWheelStep, 0.01f);
          EXPECT_LT(std::fabs(moved.x) + std::fabs(moved.z), 0.01f);
+         ExpectUnmovedBy(p, HoldForwardKey, "the forward key");
+         ExpectUnmovedBy(p, PushStickAndTrigger, "the pad");
      }},
 
     // --- The hotkey commands in a stage run ---------------------------------------------------
@@ -706,6 +738,18 @@ const std::vector<Row> kRows = {
          ExpectNewNotification(before, after);
          p.Type("Backspace H");
      }},
+    {"PluginSettingsMenu_FieldOfView", "the field of view of the Orvo settings menu is the lens the free camera starts with",
+     [](Player& p) { p.FreeCamera(); },
+     [](Player& p) {
+         p.Type("H Down*6 Enter Down*2 Right*10 Backspace H");
+         p.Press("F9");
+         p.Press("F9");
+     },
+     false,
+     [](Player& p, const Seen&, const Seen& after) {
+         EXPECT_NEAR(after.camera.fieldOfView, kFreeCameraLens + 10 * kLensStep, 1e-3f);
+         p.Type("H Down*6 Enter Down*2 Left*10 Backspace H");
+     }},
     {"PlacementMenu_SaveAndGoToView", "a view saved in a preset slot, and gone back to from anywhere",
      [](Player& p) {
          p.FreeCamera();
@@ -760,6 +804,8 @@ const std::vector<Row> kRows = {
      [](Player& p) { p.OnPage(); }, Key("F9"), false,
      [](Player& p, const Seen& before, const Seen& after) {
          p.demonstration = true;
+         EXPECT_TRUE(before.pageRows);
+         EXPECT_FALSE(after.pageRows) << "the rows make way for the scenes";
          EXPECT_EQ(after.camera.id, kDrivenCamera);
          EXPECT_EQ(after.selectCalls, before.selectCalls + 1);
          const Scene& s = kScenes[0];
@@ -786,8 +832,11 @@ const std::vector<Row> kRows = {
          EXPECT_EQ(after.selectCalls, before.selectCalls + 1) << "one selection";
          EXPECT_EQ(after.selectTag, kPluginTag);
          EXPECT_EQ(after.camera.id, 7);
+         EXPECT_TRUE(after.pageRows) << "the rows are back";
+         p.Press("Tab");
          p.run.Frames(10);
          EXPECT_EQ(p.run.Record().selectCalls, after.selectCalls) << "and no more";
+         EXPECT_TRUE(SameView(p.run.Camera(), after.camera)) << "Tab shows no scene once it stopped";
      }},
     {"PageDemonstration_LeavingThePage_HandsBack", "leaving the page while it runs hands back the same way",
      [](Player& p) { p.DemonstrationRunning(); },
@@ -797,10 +846,12 @@ const std::vector<Row> kRows = {
          p.run.Frames(10);
      },
      false,
-     [](Player&, const Seen& before, const Seen& after) {
+     [](Player& p, const Seen& before, const Seen& after) {
          EXPECT_EQ(after.selectCalls, before.selectCalls + 1) << "one selection";
          EXPECT_EQ(after.selectTag, kPluginTag);
          EXPECT_EQ(after.camera.id, 7);
+         p.OnPage();
+         EXPECT_TRUE(p.run.PageShowsText(kSchemeRowLabel)) << "the next visit shows the rows";
      }},
     {"PageF7_DoesNothing", "F7 on the page changes nothing", [](Player& p) { p.OnPage(); }, Key("F7"), false,
      [](Player&, const Seen& before, const Seen& after) {

@@ -67,9 +67,9 @@ void HostRun::Frame()
     }
     Session& s = session_;
     const auto scene = [this, &s] {
+        s.game.calls.clear();
         if (!pageShown_ || gameMode_ != kFrontEnd || !s.plugin) return;
         s.plugin->slots->drawFrontEndPage(s.plugin);
-        s.game.calls.clear();
     };
     const auto hostCode = [this, &s] {
         stage_.WriteGameCamera(carTime_);
@@ -127,6 +127,13 @@ void HostRun::PadPress(uint16_t buttons, uint16_t held)
     Frames(1);
     pad.buttons = held;
     Pad(pad, 1);
+}
+
+bool HostRun::PageShowsText(const std::string& text) const
+{
+    for (const sim::HostGameCall& call : session_.game.calls)
+        if (call.text == text) return true;
+    return false;
 }
 
 int32_t HostRun::PageInput(bool up, bool down, bool left, bool right, bool select)

@@ -65,6 +65,8 @@ public:
     void ShowPage(bool shown) { pageShown_ = shown; }
     // One navigation event of the host's menu on that page; the plug-in's answer.
     int32_t PageInput(bool up, bool down, bool left, bool right, bool select);
+    // Whether the page drew that text through the host's game object in the last frame.
+    [[nodiscard]] bool PageShowsText(const std::string& text) const;
 
     // Observing.
     [[nodiscard]] HostCameraPose Camera() const;
