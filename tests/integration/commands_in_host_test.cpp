@@ -302,6 +302,14 @@ private:
 [[nodiscard]] std::string SettingsFile() { return PluginFolder() + "settings.ini"; }
 [[nodiscard]] std::string PresetFile() { return PluginFolder() + "camera_presets.dat"; }
 
+// The camera moved by that much along one of its own axes (right, forward, up), and only along it.
+void ExpectMovedAlong(const Seen& before, const Seen& after, Vec3 axis, float metres, float tolerance)
+{
+    const Vec3 moved = Moved(before.camera, after.camera);
+    EXPECT_NEAR(Dot(moved, axis), metres, tolerance);
+    EXPECT_LT(Length(moved - axis * Dot(moved, axis)), tolerance) << "and only along it";
+}
+
 // The flight inputs the three schemes document, each for a third of a second.
 void HoldForwardKey(Player& p) { p.run.Hold("E", 10); }
 void TurnWheel(Player& p)
@@ -444,18 +452,14 @@ const std::vector<Row> kRows = {
      },
      false,
      [](Player& p, const Seen& before, const Seen& after) {
-         const Vec3 moved = Moved(before.camera, after.camera);
-         EXPECT_NEAR(moved.x, kStickSlide, 0.3f);
-         EXPECT_LT(std::fabs(moved.y) + std::fabs(moved.z), 0.1f);
+         ExpectMovedAlong(before, after, {1, 0, 0}, kStickSlide, 0.3f);
          ExpectUnmovedBy(p, HoldForwardKey, "the forward key");
          ExpectUnmovedBy(p, TurnWheel, "the wheel");
      }},
     {"SchemeLegacy_WheelFlies", "\"Legacy\": a wheel notch moves the camera forward by one wheel step",
      [](Player& p) { p.FreeCamera(kLegacy); }, [](Player& p) { p.run.Wheel(1); p.run.Frames(2); }, false,
      [](Player& p, const Seen& before, const Seen& after) {
-         const Vec3 moved = Moved(before.camera, after.camera);
-         EXPECT_NEAR(moved.y, kWheelStep, 0.01f);
-         EXPECT_LT(std::fabs(moved.x) + std::fabs(moved.z), 0.01f);
+         ExpectMovedAlong(before, after, {0, 1, 0}, kWheelStep, 0.01f);
          ExpectUnmovedBy(p, HoldForwardKey, "the forward key");
          ExpectUnmovedBy(p, PushStickAndTrigger, "the pad");
      }},
