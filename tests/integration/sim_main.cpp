@@ -1,4 +1,4 @@
-// The test DLL's entry, called by the replacement host's launcher with the rest of its
+// Entry of the test DLLs the replacement host loads, called by its launcher with the rest of its
 // command line (GoogleTest flags).
 #include <gtest/gtest.h>
 
