@@ -34,7 +34,7 @@ void OrvoCore::FrameUpdate()
     badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
-        if (mode == game_mode::kDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {
+        if (mode == game_mode::kDrivingStage && !LiveSettings().tutorialDone && tutorial.Active() && !deviceLost) {
             InputState::Instance().Update();
             tutorial.Draw();
         }
