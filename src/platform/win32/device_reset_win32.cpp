@@ -1,11 +1,11 @@
 // Device resets seen from the device's own method table.
 // Implemented: the Reset entry of the device's method table is replaced once per process by one
-// that runs the watch around the original; fonts' and sprites' lost/reset calls.
+// that runs the watch around the original (fonts' and sprites' lost/reset calls live with them in
+// graphics_win32.cpp).
 // Known limits: the extended device's ResetEx is not watched (the host makes a plain device).
 // The table is shared by every device of the same kind, so the entry checks which device resets.
 #define CINTERFACE
 #include <d3d9.h>
-#include <d3dx9.h>
 #include <windows.h>
 
 #include <cstddef>
@@ -72,26 +72,6 @@ void StopWatchingDeviceReset(void* context)
     if (currentWatch.context != context) return;
     watchedDevice = nullptr;
     currentWatch = {};
-}
-
-void FontDeviceLost(void* font)
-{
-    if (font) static_cast<ID3DXFont*>(font)->lpVtbl->OnLostDevice(static_cast<ID3DXFont*>(font));
-}
-
-void FontDeviceReset(void* font)
-{
-    if (font) static_cast<ID3DXFont*>(font)->lpVtbl->OnResetDevice(static_cast<ID3DXFont*>(font));
-}
-
-void SpriteDeviceLost(void* sprite)
-{
-    if (sprite) static_cast<ID3DXSprite*>(sprite)->lpVtbl->OnLostDevice(static_cast<ID3DXSprite*>(sprite));
-}
-
-void SpriteDeviceReset(void* sprite)
-{
-    if (sprite) static_cast<ID3DXSprite*>(sprite)->lpVtbl->OnResetDevice(static_cast<ID3DXSprite*>(sprite));
 }
 
 }  // namespace orvo::platform
