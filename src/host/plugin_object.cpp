@@ -1,6 +1,7 @@
 #include "host/plugin_object.h"
 
 #include "host/boundary.h"
+#include "host/detours.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "platform/files.h"
@@ -50,7 +51,11 @@ const char* ORVO_THISCALL GetName(HostPluginInterface* self)
     auto* plugin = static_cast<OrvoPlugin*>(self);
     if (!plugin->started) {
         plugin->started = true;
-        GuardHostEntry("Start-up", [] { Core().RunStartup(); });
+        GuardHostEntry("Start-up", [] {
+            Core().RunStartup();
+            // Last: from here on the host's own code calls into the plug-in.
+            InstallDetours();
+        });
     }
     return kDisplayName;
 }

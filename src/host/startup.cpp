@@ -1,5 +1,4 @@
 // The one-time start-up sequence run by the host's first name query.
-#include "host/detours.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
@@ -27,12 +26,17 @@ void OrvoCore::RunStartup()
     LoadTextCatalogue(paths.textCatalogueFile);
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
     ConnectFilesAndPage();
+    ConnectDemonstration();
     ConnectHotkeyActions();
     ConnectCameraActions();
     ConnectOverlayActions();
     ConnectMenuActions();
     ConnectCompassActions();
     CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    // Before the menus: the placement menu offers the slots the file holds.
+    presets.fileName = paths.cameraDataFile;
+    presets.Load();
+    cameraDataLoaded = true;
     StartOverlay();
     if (host.device && !frontEndPage.artwork) {
         // Lives for the process, like the detours that keep drawing the page.
@@ -45,13 +49,10 @@ void OrvoCore::RunStartup()
     camera.Start();  // the attached camera is current from the start
     windowWidth = static_cast<float>(host.windowRect.Width());
     windowHeight = static_cast<float>(host.windowRect.Height());
-    presets.fileName = paths.cameraDataFile;
-    presets.Load();
-    cameraDataLoaded = true;
     StartTutorial();
     soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
+    CheckWiring();
     initialised = true;
-    InstallDetours();
 }
 
 void OrvoCore::StartOverlay()

@@ -73,6 +73,7 @@ public:
     void RestoreState(const TutorialState& state);
 
     [[nodiscard]] bool Active() const { return active; }
+    [[nodiscard]] const TutorialLinks& Links() const { return links_; }
     [[nodiscard]] static std::string PageName(int32_t step);
 
     bool active = false;

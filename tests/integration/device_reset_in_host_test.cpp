@@ -20,9 +20,10 @@ namespace {
 
 using test::Box;
 
-// What the overlay may cover with the menus open after the tour: the menu (with its banner and
-// badge below it) and nothing else. In percent of the height, so the same at every size.
-const std::vector<Box> kMenuArea = {{5.5f, 20.0f, 51.5f, 94.5f}};
+// What the overlay may cover with the menus open after the tour: the menu with its companion
+// panel above it and its banner and badge below it, and nothing else. In percent of the height,
+// so the same at every size.
+const std::vector<Box> kMenuArea = {{5.5f, 10.0f, 51.5f, 94.5f}};
 const Box kMenuTitle{7.35f, 21.85f, 49.0f, 25.15f};
 const Box kMenuRows{7.35f, 25.4f, 49.0f, 57.0f};
 
