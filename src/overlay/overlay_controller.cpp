@@ -100,6 +100,7 @@ OverlayState OverlayController::CaptureState() const
         state.framingDuration = tree->framingDuration;
     }
     state.bannerVisible = banner && banner->visible;
+    state.companionVisible = companionPanel && companionPanel->visible;
     state.badgeVisible = stateIndicator && stateIndicator->visible;
     state.gridVisible = grid && grid->visible;
     if (pages) {
@@ -118,6 +119,7 @@ void OverlayController::RestoreState(const OverlayState& state)
         tree->RestartFraming(state.framingStart, state.framingDuration);
     }
     if (banner) banner->visible = state.bannerVisible;
+    if (companionPanel) companionPanel->visible = state.companionVisible;
     if (stateIndicator) stateIndicator->visible = state.badgeVisible;
     if (grid) grid->visible = state.gridVisible;
     if (pages) {

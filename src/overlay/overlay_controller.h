@@ -22,6 +22,7 @@ struct OverlayState {
     MenuSystemState menus;
     MenuSystemState liveData;
     bool bannerVisible = false;
+    bool companionVisible = false;
     bool badgeVisible = false;
     bool gridVisible = false;
     bool pagesVisible = false;
