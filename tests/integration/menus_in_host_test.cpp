@@ -10,87 +10,32 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "d3d_window.h"
-#include "picture.h"
-#include "player_input.h"
+#include "host_screen.h"
 #include "session.h"
 
 namespace orvo {
 namespace {
 
 using test::Box;
-namespace box = test::overlay_box;
 
 constexpr int32_t kWidth = 1920, kHeight = 1080;
 
 // What the overlay may cover at 1920 x 1080: the menus with their companion panel above them
 // (and the tour's practice menu), the pages, the notification at the bottom right and the
 // read-outs at the top right.
-const Box kAllowed[] = {
+const std::vector<Box> kAllowed = {
     {5.5f, 10.0f, 51.5f, 94.5f},
     {54.0f, 20.0f, 114.0f, 94.5f},
     {100.0f * kWidth / kHeight - 49.0f, 86.0f, 100.0f * kWidth / kHeight - 14.0f, 93.0f},
     {100.0f * kWidth / kHeight - 40.5f, 6.0f, 100.0f * kWidth / kHeight - 5.5f, 72.0f},
 };
 
-class Screen {
-public:
-    explicit Screen(sim::D3DWindow& window) : window_(window), input_(window.Window()) {}
-
-    void Press(UINT key, int times = 1)
-    {
-        for (int i = 0; i < times; ++i) {
-            input_.KeyDown(key);
-            input_.KeyUp(key);
-        }
-    }
-    void Hold(UINT key, bool down)
-    {
-        if (down)
-            input_.KeyDown(key);
-        else
-            input_.KeyUp(key);
-    }
-
-    // Draws a host frame, saves it as menus_<name>.png and reads it back.
-    void Shoot(const std::string& name)
-    {
-        test::Session& s = test::TheSession();
-        ASSERT_TRUE(window_.Frame([&s] { s.code.RunFrame(); }));
-        picture_ = test::SaveAndReadBack(window_, "menus_" + name + ".png");
-        ASSERT_EQ(picture_.Width(), kWidth);
-        ASSERT_EQ(picture_.Height(), kHeight);
-    }
-
-    // Every changed pixel lies inside one of the overlay's panels.
-    void ExpectNothingOutsideThePanels(const std::string& name) const
-    {
-        const test::Picture& p = picture_;
-        int32_t outside = 0, firstX = -1, firstY = -1;
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < kWidth; ++x) {
-                if (!p.Drawn(x, y)) continue;
-                bool inside = false;
-                for (const Box& b : kAllowed)
-                    inside = inside || (x >= p.Px(b.left) && x < p.Px(b.right) + 1 && y >= p.Px(b.top) && y < p.Px(b.bottom) + 1);
-                if (inside) continue;
-                if (outside++ == 0) firstX = x, firstY = y;
-            }
-        EXPECT_EQ(outside, 0) << name << ": first at (" << firstX << ", " << firstY << ")";
-    }
-
-    [[nodiscard]] int32_t TextPixels(const Box& b) const { return picture_.TextPixels(b); }
-
-private:
-    sim::D3DWindow& window_;
-    sim::PlayerInput input_;
-    test::Picture picture_;
-};
-
-const Box kMenuTitle = box::kMenuTitle;
-const Box kMenuRows = box::kMenuRows;
-const Box kPageText = box::kPageText;
+const Box kMenuTitle{7.35f, 21.85f, 49.0f, 25.15f};
+const Box kMenuRows{7.35f, 25.4f, 49.0f, 57.0f};
+const Box kPageText{56.5f, 21.95f, 111.0f, 88.0f};
 
 TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
 {
@@ -103,34 +48,34 @@ TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
     window.PlantInto(s.host);
     test::StartedSession();
     ASSERT_TRUE(test::LogContains("Frame hook in place"));
-    Screen screen(window);
+    test::HostScreen screen(window);
 
     s.code.StoreGameMode(13);  // the run is prepared: the host window's keys reach the plug-in
     s.code.StoreGameMode(8);
     screen.Press(VK_TAB);  // the first camera key starts the tour instead
     screen.Press(VK_SPACE, 3);
-    screen.Shoot("tour_step4_menus");
+    screen.Shoot("menus_tour_step4_menus");
     EXPECT_GT(screen.TextPixels(kPageText), 2000) << "the tour's page about the menus";
-    screen.ExpectNothingOutsideThePanels("tour step 4");
+    screen.ExpectNothingOutside(kAllowed, "tour step 4");
 
     screen.Press(VK_SPACE);  // the practice menu
     screen.Press(VK_DOWN, 3);
     screen.Press(VK_RETURN);  // its action shows the message
-    screen.Shoot("tour_step5_practice");
+    screen.Shoot("menus_tour_step5_practice");
     EXPECT_GT(screen.TextPixels(kMenuRows), 1000) << "the practice menu's rows";
-    screen.ExpectNothingOutsideThePanels("tour step 5");
+    screen.ExpectNothingOutside(kAllowed, "tour step 5");
 
     screen.Press(VK_SPACE, 6);  // the last step ends the tour and turns the cameras on
-    screen.Shoot("after_tour");
+    screen.Shoot("menus_after_tour");
     EXPECT_GT(screen.TextPixels(kMenuTitle), 300) << "the menus show again";
 
     // Every camera's menu, stepping through the list from the attached camera (position 1).
     for (int step = 0; step < 9; ++step) {
         const std::string name = "camera_position_" + std::to_string((1 + step) % 9);
-        screen.Shoot(name);
+        screen.Shoot("menus_" + name);
         EXPECT_GT(screen.TextPixels(kMenuTitle), 300) << name;
         EXPECT_GT(screen.TextPixels(kMenuRows), 1000) << name;
-        screen.ExpectNothingOutsideThePanels(name);
+        screen.ExpectNothingOutside(kAllowed, name);
         screen.Press(VK_TAB);
     }
 
@@ -140,26 +85,26 @@ TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
     screen.Press(VK_RETURN);
     screen.Press(VK_DOWN, 2);
     screen.Press(VK_RETURN);
-    screen.Shoot("submenu_mouse");
+    screen.Shoot("menus_submenu_mouse");
     EXPECT_GT(screen.TextPixels(kMenuRows), 1000);
-    screen.ExpectNothingOutsideThePanels("mouse menu");
+    screen.ExpectNothingOutside(kAllowed, "mouse menu");
 
     // The sixteen live values beside it (Ctrl + H).
     screen.Hold(VK_CONTROL, true);
     screen.Press('H');
     screen.Hold(VK_CONTROL, false);
-    screen.Shoot("live_data");
+    screen.Shoot("menus_live_data");
     EXPECT_GT(screen.TextPixels({137.3f, 22.0f, 172.0f, 70.0f}), 2000) << "the live values at the right";
-    screen.ExpectNothingOutsideThePanels("live data");
+    screen.ExpectNothingOutside(kAllowed, "live data");
     screen.Hold(VK_CONTROL, true);
     screen.Press('H');
     screen.Hold(VK_CONTROL, false);
 
     screen.Press(VK_BACK, 2);
     screen.Press(VK_F1);
-    screen.Shoot("help_free_camera");
+    screen.Shoot("menus_help_free_camera");
     EXPECT_GT(screen.TextPixels(kPageText), 2000) << "the free camera's help page";
-    screen.ExpectNothingOutsideThePanels("help page");
+    screen.ExpectNothingOutside(kAllowed, "help page");
     // The tour stored its flag; later processes start from a fresh installation again.
     std::remove(settingsFile.c_str());
 }

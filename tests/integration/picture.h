@@ -28,6 +28,7 @@ public:
     [[nodiscard]] float WidthPercent() const { return 100.0f * width_ / height_; }
     [[nodiscard]] int32_t Px(float percent) const { return static_cast<int32_t>(percent / 100.0f * height_); }
 
+    [[nodiscard]] const std::vector<uint32_t>& Pixels() const { return pixels_; }
     [[nodiscard]] uint32_t At(int32_t x, int32_t y) const;  // 0xRRGGBB
     // Anything that is not the plain game picture behind the overlay.
     [[nodiscard]] bool Drawn(int32_t x, int32_t y) const;
