@@ -3,8 +3,8 @@
 
 The archive mirrors the game's plug-in folder: Plugins/Orvo.dll (byte for byte the DLL the
 tests ran, checked by hash), Plugins/Orvo/data/ (texts, textures, sounds) and
-Plugins/Orvo/README.txt, whose version and key table come from the key table tool, which
-reads them from the product's own command table.
+Plugins/Orvo/README.txt, whose version, key table and list of cameras come from the key table
+tool, which reads them from the product's own command table, cameras and texts.
 """
 import argparse
 import hashlib
@@ -37,10 +37,11 @@ def run_tool(runner, tool, *arguments):
     return result.stdout.decode().replace("\r\n", "\n")
 
 
-def user_readme(template_path, version, key_table):
+def user_readme(template_path, version, key_table, cameras):
     with open(template_path, encoding="utf-8") as f:
         text = f.read()
     text = text.replace("@VERSION@", version).replace("@KEY_TABLE@", key_table.rstrip("\n"))
+    text = text.replace("@CAMERAS@", cameras.rstrip("\n"))
     leftover = re.findall(r"@[A-Z_]+@", text)
     if leftover:
         raise SystemExit("make_release: README template markers left: %s" % leftover)
@@ -74,6 +75,7 @@ def build(host_dir, key_table_tool, runner, template, out_dir):
 
     version = run_tool(runner, key_table_tool, "--version").strip()
     key_table = run_tool(runner, key_table_tool)
+    cameras = run_tool(runner, key_table_tool, "--cameras", os.path.join(data_dir, "texts.toml"))
     with open(dll_path, "rb") as f:
         dll = f.read()
 
@@ -88,7 +90,7 @@ def build(host_dir, key_table_tool, runner, template, out_dir):
             for name in data_files(data_dir):
                 with open(os.path.join(data_dir, name), "rb") as f:
                     entry(archive, "Plugins/Orvo/data/" + name, f.read())
-            entry(archive, "Plugins/Orvo/README.txt", user_readme(template, version, key_table))
+            entry(archive, "Plugins/Orvo/README.txt", user_readme(template, version, key_table, cameras))
         with zipfile.ZipFile(partial) as archive:
             if sha256(archive.read("Plugins/Orvo.dll")) != sha256(dll):
                 raise SystemExit("make_release: the archived DLL differs from %s" % dll_path)

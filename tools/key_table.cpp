@@ -1,23 +1,31 @@
 // Prints the plug-in's default keys and gamepad buttons for the user README, straight from the
 // command table: it runs CreateOrvoHotkeys with no hotkey file, fires every binding it made and
 // names the operation each one reached, so the printed table cannot drift from the product.
-// A binding whose operation this tool cannot describe fails the run.
+// A binding whose operation this tool cannot describe fails the run. The README's list of
+// cameras comes the same way: the engine's cameras, each with the opening of its help page.
 //
-//   orvo_key_table            the table
-//   orvo_key_table --version  the plug-in's version text
+//   orvo_key_table                      the table
+//   orvo_key_table --cameras texts.toml the cameras, in the order the camera keys step through them
+//   orvo_key_table --version            the plug-in's version text
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "camera/camera_engine.h"
 #include "host/plugin_paths.h"
+#include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
 #include "input/input_state.h"
 #include "input/key_codes.h"
 #include "input/key_names.h"
 #include "input/orvo_hotkeys.h"
+#include "overlay/orvo_pages.h"
+#include "settings/text_catalogue.h"
 
 namespace orvo {
 namespace {
@@ -40,7 +48,7 @@ const std::vector<std::pair<std::string, std::string>> kOperations = {
     {"modeSecondaryAction1", "The current camera's second recall (e.g. go to view B)"},
     {"toggleHelpPages", "Help pages"},
     {"toggleHelpTable", "Key table"},
-    {"toggleOverlayMenus", "Orvo menus (the first time: the tutorial)"},
+    {"toggleOverlayMenus", "Orvo menus (the first time: the tour)"},
     {"toggleSecondMenus", "Orvo's second menu set"},
     {"toggleCarCompass", "Car compass"},
     {"toggleOverlayElement", "Extra display element"},
@@ -72,6 +80,12 @@ const std::map<std::string, std::string> kHeldCommands = {
     {"MoveDown", "Free camera, ESDF scheme: down (hold)"},
     {"RollModifier", "Free camera, Legacy and ESDF schemes: hold to roll with the mouse wheel"},
 };
+
+// The game's own camera key: Orvo only watches it, so no action of Orvo's reaches a table row.
+constexpr const char* kHostCameraKeyText = "Back to the game's camera (the game's own camera key)";
+
+// Key names as a player reads them where the file's name would puzzle.
+const std::map<std::string, std::string> kReadableKeyNames = {{"BACK", "Backspace"}};
 
 std::string fired;
 bool failed = false;
@@ -137,7 +151,9 @@ std::string KeyText(uint32_t code, const KeyBinding& b)
     if (b.ctrl) text += "Ctrl + ";
     if (b.shift) text += "Shift + ";
     if (b.alt) text += "Alt + ";
-    return text + KeyName(code);
+    const std::string name = KeyName(code);
+    const auto readable = kReadableKeyNames.find(name);
+    return text + (readable == kReadableKeyNames.end() ? name : readable->second);
 }
 
 struct Row {
@@ -171,7 +187,9 @@ int PrintTable()
     std::vector<Row> commands;
     for (const HotkeyDef& def : list.Commands()) {
         std::string what;
-        if (!def.action) {
+        if (def.id == command::kHostCameraKey) {
+            what = kHostCameraKeyText;
+        } else if (!def.action) {
             const auto held = kHeldCommands.find(def.name);
             if (held == kHeldCommands.end()) {
                 std::fprintf(stderr, "key table: no description for the held command %s\n", def.name.c_str());
@@ -216,10 +234,70 @@ int PrintTable()
     PrintSection("In the Orvo menus", menus);
     PrintSection("In the tutorial", tutorial);
     PrintSection("On Orvo's page in the game's menu", page);
-    PrintSection("Gamepad (the menu keys while the setting gamepadMenuKeys is on, as it is at first;\n"
-                 "hold RB for the RB + button chords)",
+    PrintSection("Gamepad (the menu keys while \"Pad works the menus\" is on in the gamepad menu, as it is\n"
+                 "at first; hold RB for the RB + button chords)",
                  pad);
     return failed ? 1 : 0;
+}
+
+// Who moves each kind of camera, in the guide's words.
+const char* WhoMovesIt(CameraKind kind)
+{
+    switch (kind) {
+        case CameraKind::Free: return "You fly it.";
+        case CameraKind::Automatic: return "Drives itself.";
+        default: return "You fly it, or let it drive itself.";
+    }
+}
+
+std::string FirstSentence(const std::string& text)
+{
+    const size_t end = text.find(". ");
+    return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
+// Words wrapped to the README's width, every line after the first indented by indent.
+void PrintWrapped(const std::string& head, size_t indent, const std::string& text)
+{
+    constexpr size_t kWidth = 92;
+    std::string line = head + std::string(indent - head.size(), ' ');
+    std::istringstream words(text);
+    bool lineHasWord = false;
+    for (std::string word; words >> word;) {
+        if (lineHasWord && line.size() + 1 + word.size() > kWidth) {
+            std::printf("%s\n", line.c_str());
+            line.assign(indent, ' ');
+            lineHasWord = false;
+        }
+        line += (lineHasWord ? " " : "") + word;
+        lineHasWord = true;
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+int PrintCameras(const char* textsPath)
+{
+    std::ifstream file(textsPath, std::ios::binary);
+    if (!file.is_open()) {
+        std::fprintf(stderr, "key table: cannot read the texts at %s\n", textsPath);
+        return 1;
+    }
+    std::ostringstream texts;
+    texts << file.rdbuf();
+    LoadTextCatalogueText(texts.str());
+    static CameraEngine engine;
+    size_t nameWidth = 0;
+    for (int i = 0; i < kCameraCount; ++i) nameWidth = std::max(nameWidth, engine.ModeAt(i).name.size());
+    for (int i = 0; i < kCameraCount; ++i) {
+        const CameraMode& mode = engine.ModeAt(i);
+        const std::string intro = GetText(CameraPageTextTable(mode.id), "intro");
+        if (intro.empty()) {
+            std::fprintf(stderr, "key table: no help page text for the %s\n", mode.name.c_str());
+            return 1;
+        }
+        PrintWrapped("  " + mode.name, nameWidth + 4, std::string(WhoMovesIt(mode.kind)) + " " + FirstSentence(intro));
+    }
+    return 0;
 }
 
 }  // namespace
@@ -231,5 +309,6 @@ int main(int argc, char** argv)
         std::printf("%s\n", orvo::kVersionText);
         return 0;
     }
+    if (argc > 2 && std::string(argv[1]) == "--cameras") return orvo::PrintCameras(argv[2]);
     return orvo::PrintTable();
 }

@@ -152,6 +152,13 @@ OrvoPages::OrvoPages(PagesLinks links, int32_t menuOpacity)
     CreatePages();
 }
 
+std::string CameraPageTextTable(int32_t cameraId)
+{
+    for (const CameraPageContent& content : CameraPageContents())
+        if (content.cameraId == cameraId) return content.textTable;
+    return {};
+}
+
 std::string OrvoPages::PageName(int32_t cameraId) const
 {
     const auto found = pages.pageOfCamera.find(cameraId);

@@ -12,6 +12,9 @@ namespace orvo {
 class HotkeyList;
 struct CameraPageContent;
 
+// The text table of a camera's help page (its intro, tip and key rows), empty for no camera.
+[[nodiscard]] std::string CameraPageTextTable(int32_t cameraId);
+
 struct PagesLinks {
     std::vector<int32_t> cameraIds;
     std::vector<std::string> cameraNames;

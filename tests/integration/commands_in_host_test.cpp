@@ -49,6 +49,7 @@ enum Camera : int { kFree, kAttached, kTrackside, kOrbit, kChase, kCarRelative, 
 
 // XInput's button bits.
 constexpr uint16_t kPadUp = 0x0001, kPadDown = 0x0002, kPadRight = 0x0008, kPadStart = 0x0010, kPadBack = 0x0020;
+constexpr uint16_t kPadLeftThumb = 0x0040;
 constexpr uint16_t kPadRb = 0x0200, kPadA = 0x1000, kPadB = 0x2000, kPadX = 0x4000, kPadY = 0x8000;
 
 // The product's rules the rows hold the plug-in to.
@@ -484,6 +485,15 @@ const std::vector<Row> kRows = {
          EXPECT_NEAR(Distance(after.camera.position, after.car.position), 7.9f, 0.5f) << "the game's chase camera";
          ExpectNewNotification(before, after);
      }},
+    {"GiveViewBack_PadLeftStickClick", "a click of the pad's left stick on the free camera: the game's own camera again, "
+     "said in a notification",
+     [](Player& p) { p.FreeCamera(); }, PadButton(kPadLeftThumb), true,
+     [](Player&, const Seen& before, const Seen& after) {
+         EXPECT_EQ(after.camera.id, kGameCamera);
+         EXPECT_EQ(after.selectCalls, before.selectCalls + 1);
+         EXPECT_EQ(after.selectTag, kPluginTag);
+         ExpectNewNotification(before, after);
+     }},
     {"FreeCameraInertia_F8_Coasts", "F8: inertia on, said in a notification; the camera coasts on after the key",
      [](Player& p) { p.FreeCamera(kEsdf); }, Key("F8", 0), true,
      [](Player& p, const Seen& before, const Seen& after) {
@@ -771,6 +781,8 @@ const std::vector<Row> kRows = {
      [](Player& p, const Seen&, const Seen& after) {
          EXPECT_FALSE(test::ReadText(PresetFile()).empty()) << "the camera data file";
          ExpectAtKept(0, after, p);
+         EXPECT_TRUE(test::LogContains("View saved in slot 1")) << "the log a player sends names the slot";
+         EXPECT_TRUE(test::LogContains("View from slot 1 applied"));
      }},
 
     // --- The tour, started again from the Orvo settings menu -------------------------------

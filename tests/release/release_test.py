@@ -3,9 +3,11 @@ tests ran. Run by CTest in the Windows build with the host folder and the key ta
 import argparse
 import hashlib
 import os
+import re
 import subprocess
 import sys
 import tempfile
+import tomllib
 import unittest
 import zipfile
 
@@ -61,6 +63,40 @@ class ReleaseArchive(unittest.TestCase):
             self.assertNotRegex(readme, r"@[A-Z_]+@")
             for line in ["F9  ", "[FreeCamera]", "[NextCamera]", "Shift + TAB", "RB + A", "D-pad up", "Start"]:
                 self.assertIn(line, readme)
+            self.check_guide(readme)
+
+    def check_guide(self, readme):
+        """The guide answers a player's questions in the game's own words."""
+        flowing = " ".join(readme.split())
+        with open(os.path.join(ROOT, "data", "texts.toml"), "rb") as f:
+            texts = tomllib.load(f)
+        for section in ["The nine cameras", "Background sounds", "If something is wrong",
+                        "There is no Orvo page in the game's menu", "A key does nothing", "The car is out of sight",
+                        "Settings NOT saved", "Where the log is and what to send"]:
+            self.assertIn(section, readme)
+
+        # Each camera's line is the opening of its help page, with the camera's name.
+        intros = [table["intro"] for name, table in texts.items()
+                  if name.startswith("Page") and {"intro", "tip"} <= table.keys()]
+        self.assertEqual(len(intros), 9)
+        for intro in intros:
+            self.assertIn(re.match(r"[^.:]*", intro).group(0), flowing)
+        cameras = readme.split("The nine cameras")[1].split("Background sounds")[0]
+        self.assertEqual(len(re.findall(r"^  \S[^\n]* camera  ", cameras, re.M)), 9, cameras)
+
+        # One way back to the game's camera, said as the notices and the tour say it.
+        way_back = texts["Notices"]["freeCameraOn"].split("{key} ")[1].rstrip(".")
+        self.assertIn(way_back, texts["Tutorial"]["pageEnableDisable"])
+        self.assertIn("F7, the game's own camera key, " + way_back, flowing)
+        self.assertIn("Back to the game's camera", readme)
+
+        # Key names as a player knows them, and no setting's name from the settings file.
+        self.assertIn("Backspace", readme)
+        self.assertNotRegex(readme, r"\bBACK\b")
+        with open(os.path.join(ROOT, "src", "settings", "settings_file.cpp"), encoding="utf-8") as f:
+            setting_names = re.findall(r"\.Bind(?:Bool|Int|Float|String)\(\"(\w+)\"", f.read())
+        self.assertGreater(len(setting_names), 10)
+        self.assertEqual([n for n in setting_names if re.search(r"\b%s\b" % n, readme)], [])
 
     def test_without_a_built_plugin_no_archive_is_written(self):
         with tempfile.TemporaryDirectory() as out:
