@@ -2,6 +2,7 @@
 // Controls of the in-memory platform used by native builds and unit tests. Every value starts
 // at a fixed default so runs are repeatable; tests set what they need.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ struct FakeSystem {
     std::vector<std::pair<uintptr_t, size_t>> executableRanges;
     // disk: bytes it still takes, across all writes, before it refuses the rest; -1 is no limit
     int64_t diskBytesLeft = -1;
+    // locks: called as a lock is about to be taken, on the taking thread
+    std::function<void()> beforeLock;
 };
 
 // The one fake system of the process.

@@ -109,7 +109,11 @@ static_assert(sizeof(std::mutex) <= 64);
 
 Lock::Lock() { new (storage_) std::mutex; }
 Lock::~Lock() { reinterpret_cast<std::mutex*>(storage_)->~mutex(); }
-void Lock::Enter() { reinterpret_cast<std::mutex*>(storage_)->lock(); }
+void Lock::Enter()
+{
+    if (fake::System().beforeLock) fake::System().beforeLock();
+    reinterpret_cast<std::mutex*>(storage_)->lock();
+}
 void Lock::Leave() { reinterpret_cast<std::mutex*>(storage_)->unlock(); }
 
 }  // namespace orvo::platform

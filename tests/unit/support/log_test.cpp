@@ -63,6 +63,17 @@ TEST_F(LogTest, StopsAfterTheLineLimit)
     EXPECT_EQ(lines.back(), "09:05:07 65534");
 }
 
+TEST_F(LogTest, TheLineIsCountedOnlyOnceTheLockIsHeld)
+{
+    // Counted before the lock, a line of another thread could slip past the limit.
+    uint32_t countWhenLocking = 99;
+    fake::System().beforeLock = [&] { countWhenLocking = LogLineCount(); };
+    LogWrite("one");
+    fake::System().beforeLock = nullptr;
+    EXPECT_EQ(countWhenLocking, 0u);
+    EXPECT_EQ(LogLineCount(), 1u);
+}
+
 TEST_F(LogTest, WritersOnSeveralThreadsShareTheLineLimitExactly)
 {
     // The window procedure logs from its own thread: no count may be lost or taken twice.
