@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "d3d_window.h"
 #include "host/host_layout.h"
@@ -69,9 +70,15 @@ TEST(RawInputInHost, MousePacketsTurnTheFreeCameraAndOtherDevicesArePassedBy)
     SystemParametersInfoA(SPI_SETMOUSE, 0, noAcceleration, 0);
     test::Session& s = test::TheSession();
     window.PlantInto(s.host);
+    // A player who has been through the tour: the camera keys act at once.
+    std::ofstream(sim::HostFolder() + "\\Plugins\\Orvo\\settings.ini") << "[General]\ntutorialDone = 1\n";
     test::StartedSession();
     for (int32_t mode : {3, 13, 10, 8}) s.code.StoreGameMode(mode);  // the run prepared: raw mouse registered
-    const auto frame = [&] { ASSERT_TRUE(window.Frame([&s] { s.code.RunFrame(); }, {}, false)); };
+    // Frames a game's length apart: the camera eases towards where the mouse points over time.
+    const auto frame = [&] {
+        Sleep(16);
+        ASSERT_TRUE(window.Frame([&s] { s.code.RunFrame(); }, {}, false));
+    };
     const HWND hwnd = static_cast<HWND>(window.Window());
     SendMessageA(hwnd, WM_KEYDOWN, VK_F9, 0x00430001);  // the free camera
     SendMessageA(hwnd, WM_KEYUP, VK_F9, static_cast<LPARAM>(0xC0430001));

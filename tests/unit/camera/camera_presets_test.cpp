@@ -256,7 +256,7 @@ TEST_F(CameraPresetTest, ASetTheReaderWouldRefuseIsNeverWritten)
     ASSERT_EQ(set.SavePose(0, ViewAt(1), true), PresetOutcome::Done);
     const std::string before = test::ReadText(path);
     // More slots than any file may hold reach the writer only by a fault of the plug-in's own.
-    set.slots.assign(400000, set.slots[0]);
+    set.slots.assign(340000, set.slots[0]);
     test::LogCapture log;
     EXPECT_EQ(set.SavePose(1, ViewAt(2), true), PresetOutcome::NotWritten);
     EXPECT_EQ(test::ReadText(path), before);

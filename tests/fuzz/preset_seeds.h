@@ -1,0 +1,16 @@
+#pragma once
+// Camera data files made by the plug-in's own writer (the format is binary, so they are built,
+// not kept): the sets a user ends up with, and the inputs that once broke the reader. The fuzz
+// target starts from them and the stored-inputs unit test replays them.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace orvo::fuzz {
+
+using NamedInput = std::pair<std::string, std::string>;  // file name, bytes
+
+[[nodiscard]] std::vector<NamedInput> PresetSeeds();
+[[nodiscard]] std::vector<NamedInput> PresetRegressions();
+
+}  // namespace orvo::fuzz
