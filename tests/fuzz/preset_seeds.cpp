@@ -20,8 +20,9 @@ CameraPreset SavedPose(float seed)
     return preset;
 }
 
-// Records that all point at one empty record: a small file whose set writes back far larger.
-std::string SharedRecords(size_t count)
+}  // namespace
+
+std::string SharedPresetRecords(size_t count)
 {
     flatbuffers::FlatBufferBuilder builder;
     const auto record = camera_data::CreatePresetRecord(builder);
@@ -30,8 +31,6 @@ std::string SharedRecords(size_t count)
     builder.Finish(camera_data::CreateCameraDataRoot(builder, presets));
     return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
 }
-
-}  // namespace
 
 std::vector<NamedInput> PresetSeeds()
 {
@@ -63,8 +62,8 @@ std::vector<NamedInput> PresetRegressions()
     return {
         {"absurd_poses.dat", BuildPresetBuffer(absurd)},
         // Loaded whole, it wrote a file the reader then refused.
-        {"shared_records_334000.dat", SharedRecords(334000)},
-        {"shared_records_over_slot_limit.dat", SharedRecords(kPresetSlotLimit + 1)},
+        {"shared_records_334000.dat", SharedPresetRecords(334000)},
+        {"shared_records_over_slot_limit.dat", SharedPresetRecords(kPresetSlotLimit + 1)},
     };
 }
 

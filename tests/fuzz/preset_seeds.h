@@ -13,4 +13,8 @@ using NamedInput = std::pair<std::string, std::string>;  // file name, bytes
 [[nodiscard]] std::vector<NamedInput> PresetSeeds();
 [[nodiscard]] std::vector<NamedInput> PresetRegressions();
 
+// A file of `count` records that all point at one empty record: small to read, but the set it
+// gives writes back far larger.
+[[nodiscard]] std::string SharedPresetRecords(size_t count);
+
 }  // namespace orvo::fuzz

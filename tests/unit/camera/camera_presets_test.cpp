@@ -8,6 +8,7 @@
 #include <camera_presets_generated.h>
 
 #include "camera/camera_preset_set.h"
+#include "fuzz/preset_seeds.h"
 #include "log_capture.h"
 #include "support/damaged_file.h"
 #include "test_support.h"
@@ -220,21 +221,9 @@ TEST_F(CameraPresetTest, AWrittenFileReadsBackThroughTheSchemaCompiler)
 }
 #endif
 
-// A file of records that all point at one empty record: small to read, but the set it gives
-// writes back far larger.
-std::string SharedRecordFile(size_t records)
-{
-    flatbuffers::FlatBufferBuilder builder;
-    const auto record = camera_data::CreatePresetRecord(builder);
-    const std::vector<flatbuffers::Offset<camera_data::PresetRecord>> offsets(records, record);
-    const auto presets = builder.CreateVector(offsets);
-    builder.Finish(camera_data::CreateCameraDataRoot(builder, presets));
-    return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
-}
-
 TEST_F(CameraPresetTest, AFileOfMoreRecordsThanSlotsLoadsTheSlotLimitAndTheSaveReadsBack)
 {
-    const std::string original = SharedRecordFile(334000);
+    const std::string original = fuzz::SharedPresetRecords(334000);
     ASSERT_GT(original.size(), 1300000u);
     test::WriteText(path, original);
     test::LogCapture log;
