@@ -166,6 +166,8 @@ std::optional<std::string> CarFilePath(const std::string& hostFolder, std::strin
     // Judged on the names alone, before anything is opened: ".." may not climb out.
     const fs::path inside = target.lexically_relative(folder);
     if (inside.empty() || inside == "." || *inside.begin() == "..") return std::nullopt;
+    // A trailing separator names a folder, never a car file.
+    if (!target.has_filename()) return std::nullopt;
     return target.string();
 }
 

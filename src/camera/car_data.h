@@ -16,8 +16,8 @@ namespace orvo {
 // The car file that the car list names for the car, as written there; empty when none.
 [[nodiscard]] std::string CarFileInList(std::string_view carListText, int32_t carIndex);
 // The car file's path: the car list's entry is relative to the host folder unless absolute.
-// Nothing when the entry leads outside the host folder (or is the folder itself): the car list
-// is not the plug-in's to trust with the rest of the disk.
+// Nothing when the entry leads outside the host folder, or names a folder (the host folder
+// itself, a trailing separator): the car list is not the plug-in's to trust with the disk.
 [[nodiscard]] std::optional<std::string> CarFilePath(const std::string& hostFolder, std::string_view entry);
 // The record from a car file's text: the defaults, then each entry found. A missing or unusable
 // entry keeps its default and logs a line. The record is complete once the text was read.

@@ -154,6 +154,7 @@ TEST_F(CarDataTest, OnlyFilesInsideTheHostFolderAreNamed)
         {"\\\\.\\pipe\\cars", std::nullopt},
         {".", std::nullopt},
         {"Cars\\..", std::nullopt},
+        {"Cars\\rally\\", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(CarFilePath(host, c.entry), c.path) << c.entry;
 }
