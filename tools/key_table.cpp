@@ -63,10 +63,13 @@ const std::vector<std::pair<std::string, std::string>> kOperations = {
 
 // Held keys: read while held, no action of their own.
 const std::map<std::string, std::string> kHeldCommands = {
-    {"MoveForward", "Free camera: forward (hold)"}, {"MoveBackward", "Free camera: back (hold)"},
-    {"MoveLeft", "Free camera: left (hold)"},       {"MoveRight", "Free camera: right (hold)"},
-    {"MoveUp", "Free camera: up (hold)"},           {"MoveDown", "Free camera: down (hold)"},
-    {"RollModifier", "Free camera: hold to roll with the mouse wheel"},
+    {"MoveForward", "Free camera, ESDF scheme: forward (hold)"},
+    {"MoveBackward", "Free camera, ESDF scheme: back (hold)"},
+    {"MoveLeft", "Free camera, ESDF scheme: left (hold)"},
+    {"MoveRight", "Free camera, ESDF scheme: right (hold)"},
+    {"MoveUp", "Free camera, ESDF scheme: up (hold)"},
+    {"MoveDown", "Free camera, ESDF scheme: down (hold)"},
+    {"RollModifier", "Free camera, Legacy and ESDF schemes: hold to roll with the mouse wheel"},
 };
 
 const std::map<uint32_t, std::string> kPadNames = {

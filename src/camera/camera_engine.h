@@ -73,7 +73,7 @@ public:
 
     // Recorded path.
     void StartRecording();
-    void ClearPath() { path.Clear(); }
+    void ClearPath();
 
     // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
     // while the camera system is on), and the camera pipeline itself.

@@ -13,6 +13,9 @@ public:
     void OnActivated() override;
     void ResetParameters() override {}
     void Leave() override { wasEntered = false; }
+
+private:
+    bool keptViewRestored_ = false;
 };
 
 // Position 1, id 1: sits on the car's anchor.

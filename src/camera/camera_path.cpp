@@ -181,8 +181,14 @@ void CameraPath::StartRecording(int32_t currentStage, int32_t& anglesOnly)
 
 void CameraPath::Clear()
 {
+    // Capacity stays: a later take still records without allocating.
     positionSamples.clear();
     angleSamples.clear();
+    resampled.clear();
+    firstDistance = lastDistance = 0.0f;
+    lastSampleTime = 0.0f;
+    recording = false;
+    unusable = true;
 }
 
 }  // namespace orvo

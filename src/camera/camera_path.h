@@ -53,6 +53,7 @@ public:
                 const PathBanking& banking);
     // Empties what a new take replaces; `anglesOnly` is reset on a different stage.
     void StartRecording(int32_t currentStage, int32_t& anglesOnly);
+    // Forgets the take: nothing plays until a new one is recorded.
     void Clear();
 
     float firstDistance = 0.0f;

@@ -227,6 +227,12 @@ void CameraEngine::StartRecording()
     UpdateFrameState();
 }
 
+void CameraEngine::ClearPath()
+{
+    path.Clear();
+    UpdateFrameState();
+}
+
 void CameraEngine::UpdateFrameState()
 {
     if (current_ && current_->kind == CameraKind::Free) frameState = frame_state::kFreeCamera;

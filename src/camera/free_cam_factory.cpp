@@ -6,12 +6,12 @@
 
 namespace orvo {
 
-std::unique_ptr<FreeCamController> CreateController(int32_t kind, const FreeCamLinks& links)
+std::unique_ptr<FreeCamController> CreateController(int32_t scheme, const FreeCamLinks& links)
 {
     std::unique_ptr<FreeCamController> controller;
-    if (kind == kMouseFlight) {
+    if (scheme == kMouseFlight) {
         controller = std::make_unique<MouseFlightController>(links);
-    } else if (kind == kGamepadFlight) {
+    } else if (scheme == kGamepadFlight) {
         auto pad = std::make_unique<GamepadFlightController>(links);
         pad->maxSpeed = &links.settings->freeCamMaxSpeed;
         controller = std::move(pad);

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kAimLookAtCar = 0;
 constexpr int32_t kAimCopyCar = 1;
-constexpr int32_t kAimFaceCar = 2;
+constexpr int32_t kAimFacingOut = 2;
 
 }  // namespace
 
@@ -24,10 +24,10 @@ void AimLikeAttached(CameraEngine& engine, CameraView& pose)
     case kAimCopyCar:
         pose.rotation = car.carRotation;
         break;
-    case kAimFaceCar: {
+    case kAimFacingOut: {
         pose.rotation = car.carRotation;
-        // A camera ahead of the car turns round so that it still faces the car.
-        if (Dot(pose.position - car.carPosition, car.carRotation.rows[1]) > 0.0f)
+        // Half a turn about the vertical behind the car: the camera always looks away from it.
+        if (Dot(pose.position - car.carPosition, car.carRotation.rows[1]) < 0.0f)
             for (Vec3& row : pose.rotation.rows) row = {-row.x, -row.y, row.z};
         break;
     }

@@ -13,17 +13,17 @@ FreeCameraMode::FreeCameraMode(CameraEngine& engine)
 void FreeCameraMode::Enter(CameraView& view)
 {
     view.baseZoom = 1.0f;
-    if (wasEntered && engine_.settings->keepFreeCameraView) view = storedView;
+    keptViewRestored_ = wasEntered && engine_.settings->keepFreeCameraView;
+    if (keptViewRestored_) view = storedView;
     wasEntered = true;
 }
 
 void FreeCameraMode::OnActivated()
 {
     ProximityPlacement();
-    const int32_t hostCamera = engine_.HostCameraId();
-    const HostLinks& links = engine_.hostView.links;
-    if (links.presence && (hostCamera == kHostCameraOverridden || hostCamera == kHostCameraTrackside))
-        engine_.view.fieldOfView = ReadHost<float>(links.hostFieldOfView);
+    // The user's lens from the settings menu, each time the camera starts afresh (a kept view
+    // keeps its own): after switching it off or a new run it is back to that lens.
+    if (!keptViewRestored_) engine_.view.fieldOfView = engine_.settings->globalFieldOfView;
 }
 
 }  // namespace orvo

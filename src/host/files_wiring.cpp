@@ -1,6 +1,5 @@
 // OrvoCore's share of the plug-in's files and its page in the host menu: the hotkey file behind
-// the command list, key names in looked-up texts, and the page's ties to input and the
-// demonstration.
+// the command list, key names in looked-up texts, and the page's ties to input.
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"
@@ -16,26 +15,19 @@ void OrvoCore::ConnectFilesAndPage()
     hotkeyActions.loadHotkeyFile = [](HotkeyList& list) { SyncHotkeyFile(list, EnsurePaths().hotkeyFile); };
     SetTextExpander([](const std::string& text) { return ExpandHotkeyPlaceholders(HotkeyList::Instance(), text); });
 
-    frontEndPage.hooks.opened = [] {
-        HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
-        dispatcher.context = InputContext::FrontEnd;
-        dispatcher.SetEnabled(true);
+    frontEndPage.hooks.opened = [this] {
+        EnablePageKeys();
+        // The page's keys come through the host window, also before the first run took it over.
+        ConnectInputToHostWindow();
     };
     frontEndPage.hooks.closed = [this] {
+        demonstration.Stop();
         HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
         dispatcher.context = InputContext::InGame;
         dispatcher.SetEnabled(false);
-        demonstration.Stop();
     };
     frontEndPage.hooks.demoShowsFirstScene = [this] { return demonstration.running && demonstration.sceneIndex == 0; };
     frontEndPage.hooks.schemeRestored = [this] { SelectFreeCamController(); };
-
-    demonstration.hooks.pageShown = [this] { return frontEndPage.shown; };
-    demonstration.hooks.toggleSettingsVisible = [this] {
-        frontEndPage.settingsVisible = !frontEndPage.settingsVisible;
-        return frontEndPage.settingsVisible;
-    };
-    demonstration.hooks.liveView = [this] { return &cameraView; };
 }
 
 }  // namespace orvo

@@ -15,6 +15,11 @@ void OrvoCore::OnHostFrame()
         firstFrameSeen = true;
         LogWrite(ORVO_TEXT("Receiving the game's frames"));
     }
+    // While the run is prepared the host may set up its car view and replay after the store of 13.
+    if (CurrentGameMode() == game_mode::kPrepareRun) {
+        TakeReplayObject();
+        if (initialised && LiveSettings().pluginEnabled) camera.RefreshHostLinks();
+    }
     FrameUpdate();
     frontEndPage.FrameEpilogue();
 }
@@ -34,7 +39,7 @@ void OrvoCore::FrameUpdate()
     badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
-        if (mode == game_mode::kDrivingStage && !LiveSettings().tutorialDone && tutorial.Active()) {
+        if (!LiveSettings().tutorialDone && tutorial.Active()) {
             InputState::Instance().Update();
             tutorial.Draw();
         }

@@ -1,5 +1,6 @@
 #include "host/front_end_page.h"
 
+#include "camera/control_schemes.h"
 #include "host/front_end_rows.h"
 #include "platform/clock.h"
 #include "settings/settings_block.h"
@@ -30,7 +31,6 @@ constexpr float kRowHeight = 21.0f;
 constexpr float kRightColumnX = 470.0f;
 
 const char* const kTwoValues[] = {"Off", "On"};
-const char* const kThreeValues[] = {"Legacy", "ESDF", "XBOX"};
 
 [[nodiscard]] float NowSeconds() { return static_cast<float>(platform::TickCountMs()) / 1000.0f; }
 
@@ -38,7 +38,7 @@ const char* const kThreeValues[] = {"Legacy", "ESDF", "XBOX"};
 {
     switch (kind) {
         case FrontEndRowKind::TwoValues: return 2;
-        case FrontEndRowKind::ThreeValues: return 3;
+        case FrontEndRowKind::ThreeValues: return kSchemeCount;
         default: return 0;
     }
 }
@@ -47,7 +47,7 @@ const char* const kThreeValues[] = {"Legacy", "ESDF", "XBOX"};
 [[nodiscard]] const char* ValueText(const FrontEndRow& row)
 {
     if (row.value < 0 || row.value >= ValueCount(row.kind)) return "";
-    return row.kind == FrontEndRowKind::TwoValues ? kTwoValues[row.value] : kThreeValues[row.value];
+    return row.kind == FrontEndRowKind::TwoValues ? kTwoValues[row.value] : kSchemeNames[row.value];
 }
 
 void StepValue(FrontEndRow& row, int32_t step)

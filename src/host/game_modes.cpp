@@ -36,14 +36,18 @@ void OrvoCore::OnGameModeStored()
         LogWrite(ORVO_TEXT("Game mode %d"), mode);
         lastStoredGameMode = mode;
     }
-    if (mode == game_mode::kPrepareRun)
-        replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
+    if (mode == game_mode::kPrepareRun) TakeReplayObject();
     Settings& settings = LiveSettings();
     if (mode == game_mode::kFrontEnd) {
         FrontEndRows()[kRowEnablePlugin].value = settings.pluginEnabled;
         FrontEndRows()[kRowFreeCameraScheme].value = settings.freeCamMode;
     }
     if (settings.pluginEnabled) OnGameModeChange();
+}
+
+void OrvoCore::TakeReplayObject()
+{
+    replayObject = ReadHostAddress(Host().base ? Host().base + host_layout::kReplayObjectSlot : 0);
 }
 
 void OrvoCore::OnGameModeChange()

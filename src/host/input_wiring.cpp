@@ -13,21 +13,6 @@
 namespace orvo {
 namespace {
 
-// The page's schemes in their row order, and the controller each one flies with.
-constexpr int32_t kSchemeLegacy = 0;
-constexpr int32_t kSchemeEsdf = 1;
-constexpr int32_t kSchemePad = 2;
-
-[[nodiscard]] int32_t ControllerKindOfScheme(int32_t scheme)
-{
-    switch (scheme) {
-    case kSchemeLegacy: return kKeyboardFlight;
-    case kSchemeEsdf: return kMouseFlight;
-    case kSchemePad: return kGamepadFlight;
-    default: return kMouseFlight;
-    }
-}
-
 constexpr float kInertiaNoticeSeconds = 3.0f;
 
 }  // namespace
@@ -35,22 +20,12 @@ constexpr float kInertiaNoticeSeconds = 3.0f;
 void OrvoCore::ConnectHotkeyActions()
 {
     hotkeyActions.toggleFreeCameraInertia = [this] { ToggleFreeCameraInertia(); };
-    hotkeyActions.demonstrationSwitch = [this] { demonstration.Switch(); };
-    hotkeyActions.demonstrationNextScene = [this] { demonstration.NextScene(); };
-    demonstration.hooks.setActive = [this](bool on) { SetActive(on); };
-    // The same operation as the FreeCamera command, so it is connected in one place.
-    demonstration.hooks.toggleFreeCamera = [this] {
-        if (hotkeyActions.toggleFreeCamera)
-            hotkeyActions.toggleFreeCamera();
-        else
-            LogWrite(ORVO_TEXT("The demonstration could not switch the free camera on"));
-    };
 }
 
 void OrvoCore::SelectFreeCamController()
 {
     const Settings& settings = LiveSettings();
-    freeCamController = CreateController(ControllerKindOfScheme(settings.freeCamMode));
+    freeCamController = CreateController(settings.freeCamMode);
     freeCamInertia = settings.freeCamInertia == 1 ? 1 : 0;
     freeCamController->inertia = freeCamInertia;
 }

@@ -44,6 +44,7 @@ void OrvoCore::BuildOverlayParts()
     MenuLinks links;
     links.params = &camera.params;
     links.settings = &settings;
+    links.hotkeys = &HotkeyList::Instance();
     links.cameraIds = camera.CameraIds();
     links.cameraNames = camera.CameraNames();
     links.cameraPosition = &camera.currentPosition;
@@ -61,8 +62,8 @@ void OrvoCore::BuildOverlayParts()
     };
     links.restartTutorial = [this] {
         LiveSettings().tutorialDone = 0;
-        // The tour draws only in a stage run; elsewhere it waits for the next camera key there.
-        if (CurrentGameMode() != game_mode::kDrivingStage) return;
+        // At once wherever the menus show; elsewhere it waits for the next camera key in a stage.
+        if (!driving) return;
         tutorial.SetActive(true);
         overlay.HideAll();
     };
@@ -78,7 +79,7 @@ void OrvoCore::BuildOverlayParts()
     links.placeFreeCamera = [this](int32_t placement) { PlaceFreeCamera(placement); };
     links.savePreset = [this](uint32_t slot) { SavePreset(slot); };
     links.applyPreset = [this](uint32_t slot) { ApplyPreset(slot); };
-    links.presetSlots = CameraPresetSet::kDefaultSlotCount;
+    links.presetSlots = static_cast<uint32_t>(presets.slots.size());
 
     links.togglePages = [this] {
         if (hotkeyActions.toggleHelpPages) hotkeyActions.toggleHelpPages();
@@ -155,8 +156,14 @@ void OrvoCore::StartTutorial()
     links.saveSettings = [] {
         if (const PluginPaths* p = Paths()) SaveSettings(p->settingsFile, LiveSettings());
     };
-    // The camera key's work in game mode 8, now that the tour no longer starts instead.
-    links.startCameras = [this] { StepCamera(+1); };
+    // The camera key's work in game mode 8, now that the tour no longer starts instead; where
+    // the camera key does not step (a tour started again from the menus), the free camera.
+    links.startCameras = [this] {
+        if (CurrentGameMode() == game_mode::kDrivingStage)
+            StepCamera(+1);
+        else if (!cameraSystemOn)
+            ToggleFreeCamera();
+    };
     links.setFramingTimer = [this](float start, float duration) {
         if (overlay.tree) overlay.tree->RestartFraming(start, duration);
     };

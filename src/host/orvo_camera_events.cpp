@@ -4,6 +4,7 @@
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "input/input_state.h"
 
 namespace orvo {
 
@@ -51,6 +52,21 @@ bool OrvoCameraEvents::DemonstrationRunning()
 {
     return core_.demonstration.running;
 }
+
+void OrvoCameraEvents::ShowCameraElements()
+{
+    // The badge that says who steers the camera, and the menus' panel while the menus show.
+    OverlayController& overlay = core_.overlay;
+    if (overlay.stateIndicator) overlay.stateIndicator->visible = true;
+    if (overlay.companionPanel) overlay.companionPanel->visible = overlay.menus.Visible();
+}
+
+void OrvoCameraEvents::ToggleCompanionElement()
+{
+    if (MenuPanel* panel = core_.overlay.companionPanel.get()) panel->visible = !panel->visible;
+}
+
+void OrvoCameraEvents::SyncInputButtons() { InputState::Instance().SyncPreviousButtons(); }
 
 std::string OrvoCameraEvents::FreeCameraKeyText()
 {

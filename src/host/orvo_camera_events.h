@@ -21,6 +21,9 @@ public:
     void AdvanceSoundCue() override;
     void SetCompassVisible(bool visible) override;
     bool DemonstrationRunning() override;
+    void ShowCameraElements() override;
+    void ToggleCompanionElement() override;
+    void SyncInputButtons() override;
     std::string FreeCameraKeyText() override;
 
 private:

@@ -26,8 +26,11 @@ class OrvoCore {
 public:
     OrvoCore();
 
-    // Start-up sequence of the first name query (steps 1 to 9; the detours follow separately).
+    // Start-up sequence of the first name query (steps 1 to 9); the name query installs the
+    // detours after it.
     void RunStartup();
+    // Logs each operation or hook of the wiring that is not connected; returns how many.
+    int CheckWiring() const;
     // The start-up step that builds the overlay on the host's device.
     void StartOverlay();
     // Menu navigation and the menus' show/hide command (overlay_wiring.cpp).
@@ -69,8 +72,13 @@ public:
     void SavePreset(uint32_t slot);
     void ApplyPreset(uint32_t slot);
 
+    // The camera demonstration behind the page (demonstration_wiring.cpp).
+    void ConnectDemonstration();
+    // The page's key bindings on: the FrontEnd context, the dispatcher enabled.
+    void EnablePageKeys();
+
     // Input and the free camera (input_wiring.cpp).
-    // Connects the hotkey operations and demonstration hooks that OrvoCore itself provides.
+    // Connects the hotkey operations that OrvoCore itself provides.
     void ConnectHotkeyActions();
     // Controller for the live control scheme; the inertia setting goes to it and to OrvoCore.
     void SelectFreeCamController();
@@ -146,6 +154,8 @@ public:
     int32_t freeCamInertia = 0;
 
 private:
+    // The host's replay object, kept while a run is prepared.
+    void TakeReplayObject();
     void ShowRunStartHint();
     void ResetForNewRun();
     void HandlePause(int32_t gameMode);

@@ -1,6 +1,7 @@
 #include "host/plugin_object.h"
 
 #include "host/boundary.h"
+#include "host/detours.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "platform/files.h"
@@ -51,6 +52,8 @@ const char* ORVO_THISCALL GetName(HostPluginInterface* self)
     if (!plugin->started) {
         plugin->started = true;
         GuardHostEntry("Start-up", [] { Core().RunStartup(); });
+        // Last, and on its own: from here on the host's own code calls into the plug-in.
+        GuardHostEntry("Start-up: hooks", [] { InstallDetours(); });
     }
     return kDisplayName;
 }

@@ -1,6 +1,5 @@
 // The one-time start-up sequence run by the host's first name query.
 #include "host/boundary.h"
-#include "host/detours.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
@@ -34,12 +33,19 @@ void OrvoCore::RunStartup()
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
     step(ORVO_TEXT("Start-up: hotkeys"), [this] {
         ConnectFilesAndPage();
+        ConnectDemonstration();
         ConnectHotkeyActions();
         ConnectCameraActions();
         ConnectOverlayActions();
         ConnectMenuActions();
         ConnectCompassActions();
         CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    });
+    // Before the menus: the placement menu offers the slots the file holds.
+    step(ORVO_TEXT("Start-up: camera presets"), [&] {
+        presets.fileName = paths.cameraDataFile;
+        presets.Load();
+        cameraDataLoaded = true;
     });
     step(ORVO_TEXT("Start-up: overlay"), [this] { StartOverlay(); });
     step(ORVO_TEXT("Start-up: front-end page"), [&] {
@@ -57,16 +63,11 @@ void OrvoCore::RunStartup()
         windowWidth = static_cast<float>(host.windowRect.Width());
         windowHeight = static_cast<float>(host.windowRect.Height());
     });
-    step(ORVO_TEXT("Start-up: camera presets"), [&] {
-        presets.fileName = paths.cameraDataFile;
-        presets.Load();
-        cameraDataLoaded = true;
-    });
     step(ORVO_TEXT("Start-up: tutorial"), [this] { StartTutorial(); });
     step(ORVO_TEXT("Start-up: sounds"),
          [&] { soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds"))); });
+    step(ORVO_TEXT("Start-up: wiring check"), [this] { CheckWiring(); });
     initialised = true;
-    step(ORVO_TEXT("Start-up: hooks"), [] { InstallDetours(); });
 }
 
 void OrvoCore::StartOverlay()

@@ -52,17 +52,21 @@ void ApplyDemonstrationScene(int32_t scene, CameraView& view)
 void Demonstration::Switch()
 {
     if (!Call(hooks.pageShown)) return;
-    const bool settingsVisible = Call(hooks.toggleSettingsVisible);
-    running = !settingsVisible;
-    if (running) {
-        Call(hooks.setActive, true);
-        Call(hooks.toggleFreeCamera);
-        sceneIndex = 0;
-        ApplyCurrentScene();
-    } else {
-        Call(hooks.setActive, false);
-        Call(hooks.selectHostCamera);
-    }
+    if (running)
+        Stop();
+    else
+        Start();
+}
+
+void Demonstration::Start()
+{
+    Call(hooks.setRowsVisible, false);
+    Call(hooks.setActive, true);
+    // Before it counts as running: the free-camera switch stands still while it runs.
+    Call(hooks.showFreeCamera);
+    running = true;
+    sceneIndex = 0;
+    ApplyCurrentScene();
 }
 
 void Demonstration::NextScene()
@@ -76,8 +80,9 @@ void Demonstration::Stop()
 {
     if (!running) return;
     running = false;
-    // The rows were hidden while it ran; the next visit to the page should show them.
-    Call(hooks.toggleSettingsVisible);
+    Call(hooks.setRowsVisible, true);
+    Call(hooks.setActive, false);
+    Call(hooks.selectHostCamera);
 }
 
 void Demonstration::ApplyCurrentScene()

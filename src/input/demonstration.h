@@ -15,21 +15,22 @@ void ApplyDemonstrationScene(int32_t scene, CameraView& view);
 
 // What the demonstration reaches outside the input layer; OrvoCore connects these.
 struct DemonstrationHooks {
-    std::function<bool()> pageShown;              // the front-end page has been drawn
-    std::function<bool()> toggleSettingsVisible;  // flips the page's rows, returns the new state
-    std::function<void(bool)> setActive;          // OrvoCore::SetActive
-    std::function<void()> toggleFreeCamera;       // ToggleFreeCamera
-    std::function<void()> selectHostCamera;       // host camera select with camera 7, tag 220
-    std::function<CameraView*()> liveView;        // the live CameraView
+    std::function<bool()> pageShown;             // the front-end page has been drawn
+    std::function<void(bool)> setRowsVisible;    // the page's rows shown or hidden
+    std::function<void(bool)> setActive;         // OrvoCore::SetActive
+    std::function<void()> showFreeCamera;        // the camera system on, showing the free camera
+    std::function<void()> selectHostCamera;      // host camera select with camera 7, tag 220
+    std::function<CameraView*()> liveView;       // the live CameraView
 };
 
 class Demonstration {
 public:
-    // F9 on the page: only once the page has been shown.
+    // F9 on the page, only once the page has been shown: starts or stops it.
     void Switch();
     // Tab on the page: only while running; wraps after the last scene.
     void NextScene();
-    // The page closed: the demonstration ends and the page's rows come back.
+    // Ends it as F9 does: rows back, the plug-in off, the host's camera 7 selected once. Also
+    // when the page closes.
     void Stop();
 
     bool running = false;
@@ -37,6 +38,7 @@ public:
     DemonstrationHooks hooks;
 
 private:
+    void Start();
     void ApplyCurrentScene();
 };
 

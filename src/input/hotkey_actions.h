@@ -26,6 +26,7 @@
 //
 // Navigation: up = SelectPrevious, down = SelectNext, left/right = ChangeValue(-1/+1),
 // select = Activate, back = MenuSystem::Back; each does nothing while its menu system is hidden.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -60,11 +61,12 @@ struct HotkeyActions {
 
     std::function<bool()> isFreeCameraCurrent;
 
-    // Start-up hooks of CreateOrvoHotkeys; empty ones are skipped.
-    // Brings the bindings in from the hotkey file (read, migrate, write back as needed).
+    // Start-up hook of CreateOrvoHotkeys, skipped when empty: brings the bindings in from the
+    // hotkey file (read, migrate, write back as needed).
     std::function<void(HotkeyList&)> loadHotkeyFile;
-    // Runs right after the commands are registered (the companion renderer check).
-    std::function<void()> afterRegistration;
 };
+
+// Every field above is a callable of the same size; the start-up check names each one.
+inline constexpr size_t kHotkeyActionSlots = 30;
 
 }  // namespace orvo

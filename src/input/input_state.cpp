@@ -98,6 +98,13 @@ void InputState::EmitPadKeys()
     }
 }
 
+void InputState::SyncPreviousButtons()
+{
+    previousRightButton = rightButton;
+    previousLeftButton = leftButton;
+    previousGamepad = gamepad;
+}
+
 void InputState::EndFrame()
 {
     previousRightButton = rightButton;

@@ -20,6 +20,8 @@ public:
     void PollGamepad();
     // Makes this frame's buttons the previous ones and clears the frame's wheel and motion.
     void EndFrame();
+    // Buttons held now count as held before: a switch of camera system starts no drag or press.
+    void SyncPreviousButtons();
 
     // Applies one window message; the caller passes the message on to the host.
     void HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -140,7 +140,6 @@ void CreateOrvoHotkeys(HotkeyActions& actions, InputState& input, HotkeyList& li
     RegisterFixedBindings(actions, input.dispatcher, LiveSettings().gamepadMenuKeys != 0);
     if (actions.loadHotkeyFile) actions.loadHotkeyFile(list);
     RegisterHotkeys(list, input.dispatcher);
-    if (actions.afterRegistration) actions.afterRegistration();
 }
 
 void RegisterHotkeys(const HotkeyList& list, HotkeyDispatcher& dispatcher)

@@ -13,6 +13,7 @@
 
 namespace orvo {
 
+class HotkeyList;
 struct Settings;
 
 inline constexpr size_t kLiveDataValues = 16;
@@ -21,6 +22,8 @@ inline constexpr size_t kFramingValues = 2;
 struct MenuLinks {
     CameraParams* params = nullptr;
     Settings* settings = nullptr;
+    // The bindings whose keys the menus' companion panel names.
+    const HotkeyList* hotkeys = nullptr;
 
     // The camera list in switching order, and the position the selector shows and writes.
     std::vector<int32_t> cameraIds;
@@ -40,7 +43,7 @@ struct MenuLinks {
     std::function<void(int32_t)> placeFreeCamera;
     std::function<void(uint32_t)> savePreset;
     std::function<void(uint32_t)> applyPreset;
-    uint32_t presetSlots = 10;
+    uint32_t presetSlots = 0;  // the slots the camera data file holds
 
     // Pages and compass.
     std::function<void()> togglePages;

@@ -76,9 +76,16 @@ void MenuPanel::SetRectangle(float left, float top, float width, float height, c
     rectangle_->SetRect(PercentRect(left, top, width, height));
 }
 
+void MenuPanel::SetBackdrop(float left, float top, float width, float height, const Rgba& color)
+{
+    if (!backdrop_) backdrop_ = renderer_.CreateSolidRect(color.r, color.g, color.b, color.a);
+    if (backdrop_) backdrop_->SetRect(PercentRect(left, top, width, height));
+}
+
 void MenuPanel::Draw()
 {
     if (!visible) return;
+    if (backdrop_) backdrop_->Draw();
     for (size_t row = 0; row < keys_.size(); ++row) {
         if (keys_[row]) keys_[row]->Draw();
         if (values_[row]) values_[row]->Draw();

@@ -1,6 +1,6 @@
 #pragma once
-// A two-column table (key, value) drawn under a menu or on a page, with an optional title row
-// and an optional solid rectangle.
+// A two-column table (key, value) drawn under a menu or on a page, with an optional title row,
+// an optional solid rectangle over it and an optional backdrop under it.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -34,6 +34,8 @@ public:
     void AddRow(std::string_view key, std::string_view value);
     void SetTitle(std::string_view text);
     void SetRectangle(float left, float top, float width, float height, const Rgba& color);
+    // A solid rectangle drawn under the rows, for a panel that stands over the game's picture.
+    void SetBackdrop(float left, float top, float width, float height, const Rgba& color);
     void Draw();
 
     [[nodiscard]] float Rows() const { return rows_; }
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] TextObject* Value(size_t row) const { return row < values_.size() ? values_[row] : nullptr; }
     [[nodiscard]] TextObject* Title() const { return title_; }
     [[nodiscard]] ImageObject* Rectangle() const { return rectangle_; }
+    [[nodiscard]] ImageObject* Backdrop() const { return backdrop_; }
 
     bool visible = true;
 
@@ -57,6 +60,7 @@ private:
     std::vector<TextObject*> values_;
     TextObject* title_ = nullptr;
     ImageObject* rectangle_ = nullptr;
+    ImageObject* backdrop_ = nullptr;
 };
 
 }  // namespace orvo

@@ -31,7 +31,7 @@ void OrvoOverlayMenus::BuildAttached(int32_t id)
     if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuAttached"));
     m.AddItem(cameraSelector_);
-    m.AddItem(Choice(ORVO_TEXT("Aim"), {ORVO_TEXT("At the car"), ORVO_TEXT("Car's view"), ORVO_TEXT("Face car")},
+    m.AddItem(Choice(ORVO_TEXT("Aim"), {ORVO_TEXT("At the car"), ORVO_TEXT("Car's view"), ORVO_TEXT("Facing out")},
                      IntWord(param::kAttachedAim), ORVO_TEXT("aim")));
     AddSubMenu(m, MenuTypes::LensAndZoom, ORVO_TEXT("Lens and zoom..."), GetText(ORVO_TEXT("lens")));
     AddSubMenu(m, MenuTypes::AttachedOptions, ORVO_TEXT("Attached options..."), GetText(ORVO_TEXT("options")));

@@ -1,7 +1,12 @@
 #include "overlay/orvo_overlay_menus.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "camera/control_schemes.h"
+#include "input/command_ids.h"
+#include "input/hotkey_list.h"
+#include "input/hotkey_text.h"
 #include "overlay/menu_tree_items.h"
 #include "overlay/overlay_renderer.h"
 #include "settings/settings_block.h"
@@ -19,6 +24,10 @@ constexpr float kHintFirstRowY = 81.5f;  // absolute
 constexpr float kHintKeyColumn = 11.0f;
 constexpr int32_t kHintFont = 0;
 constexpr Rgba kHintKeyColor{185, 178, 255, 240};
+
+// The companion panel's backdrop ends this far above the menus; its rows sit this far inside it.
+constexpr float kCompanionGap = 0.8f;
+constexpr float kCompanionPad = 0.6f;
 
 // Rows that would reach into the description area push it below the last row.
 constexpr float kDescriptionGap = 1.0f;
@@ -130,6 +139,33 @@ void OrvoOverlayMenus::AddHintPanel(Menu& menu)
     menu.panel->AddRow(ORVO_TEXT("Backspace"), ORVO_TEXT("back to the last menu"));
 }
 
+std::unique_ptr<MenuPanel> OrvoOverlayMenus::CreateCompanionPanel()
+{
+    OverlayRenderer* renderer = ActiveRenderer();
+    if (!renderer) return nullptr;
+    // A strip above the menus, its last row ending just over their top.
+    struct Row {
+        uint32_t command;
+        const char* action;
+    };
+    const Row rows[] = {
+        {command::kOverlayMenus, ORVO_TEXT("close the menus")},
+        {command::kHelpPages, ORVO_TEXT("this camera's help page")},
+        {command::kNextCamera, ORVO_TEXT("next camera")},
+    };
+    const float rowCount = static_cast<float>(std::size(rows));
+    PanelGeometry g = MenuPanel::GeometryOf(style_, 0.0f);
+    g.offset = -(rowCount + 1.0f) * g.rowHeight - kCompanionGap - kCompanionPad;
+    auto panel = std::make_unique<MenuPanel>(*renderer, g, kHintKeyColumn, kHintKeyColor, kHintKeyColor, kHintFont,
+                                             kHintFont);
+    const float height = rowCount * g.rowHeight + 2.0f * kCompanionPad;
+    panel->SetBackdrop(g.left, style_.top - kCompanionGap - height, g.width, height, style_.colorBackground);
+    for (const Row& row : rows)
+        panel->AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, row.command) : std::string{}, row.action);
+    companionPanel = panel.get();
+    return panel;
+}
+
 void OrvoOverlayMenus::CreateSharedItems()
 {
     SetTextTable(ORVO_TEXT("SharedItems"));
@@ -147,8 +183,7 @@ void OrvoOverlayMenus::CreateSharedItems()
                             [this] { Call(links_.toggleCompass); }, ORVO_TEXT("compass"));
 
     Settings* settings = links_.settings;
-    controlScheme_ = Choice(ORVO_TEXT("Control scheme"),
-                            {ORVO_TEXT("Keyboard"), ORVO_TEXT("Mouse"), ORVO_TEXT("Gamepad")},
+    controlScheme_ = Choice(ORVO_TEXT("Control scheme"), {std::begin(kSchemeNames), std::end(kSchemeNames)},
                             settings ? &settings->freeCamMode : nullptr, ORVO_TEXT("controlScheme"),
                             [this](int) { Call(links_.controlSchemeChanged); });
     inertiaChoice_ = Choice(ORVO_TEXT("Inertia"), {ORVO_TEXT("Off"), ORVO_TEXT("On")},

@@ -11,6 +11,7 @@
 
 #include "overlay/camera_id_map.h"
 #include "overlay/menu_links.h"
+#include "overlay/menu_panel.h"
 #include "overlay/menu_system.h"
 #include "overlay/menu_types.h"
 
@@ -27,6 +28,7 @@ public:
     // The camera's menu becomes current; an id without a menu opens nothing.
     void ShowCameraMenu(int32_t cameraId);
     [[nodiscard]] std::string CameraMenuName(int32_t cameraId) const;
+    [[nodiscard]] const MenuLinks& Links() const { return links_; }
     // Panels show in every game mode but 1.
     void UpdateOnGameModeChange(int32_t gameMode);
 
@@ -37,7 +39,9 @@ public:
     void RestartFraming(float now, float seconds);
     void DrawReadouts(float now);
 
-    // The menus' companion panel (none: each menu carries its own key hints).
+    // The menus' companion panel: the keys that close the menus, open the camera's help page and
+    // step the cameras, in a strip above the menus. The caller owns it; it shows with the menus.
+    [[nodiscard]] std::unique_ptr<MenuPanel> CreateCompanionPanel();
     MenuPanel* companionPanel = nullptr;
     float framingStart = 0.0f;
     float framingDuration = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "camera/control_schemes.h"
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
@@ -95,21 +96,13 @@ struct SchemePageContent {
     std::vector<KeyRow> rows;
 };
 
-// Created in this order: mouse flight, keyboard flight, gamepad.
+// One sub-page per control scheme, in this order of creation; only the chosen one is drawn.
 std::vector<SchemePageContent> SchemePageContents()
 {
     using namespace command;
     const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
     return {
-        {1, ORVO_TEXT("PageSchemeMouse"),
-         {{kNoCommand, ORVO_TEXT("Wheel"), ORVO_TEXT("wheel")},
-          {kNoCommand, ORVO_TEXT("Shift + wheel"), ORVO_TEXT("shiftWheel")},
-          {kNoCommand, ORVO_TEXT("Right drag"), ORVO_TEXT("rightDrag")},
-          {kNoCommand, ORVO_TEXT("Left drag"), ORVO_TEXT("leftDrag")},
-          {kNoCommand, ORVO_TEXT("Ctrl + wheel"), ORVO_TEXT("ctrlWheel")},
-          {kNoCommand, ORVO_TEXT("Ctrl+Shift+wheel"), ORVO_TEXT("zoomWheel")},
-          {c(kRollModifier), ORVO_TEXT(" + wheel"), ORVO_TEXT("roll")}}},
-        {0, ORVO_TEXT("PageSchemeKeyboard"),
+        {kSchemeEsdf, ORVO_TEXT("PageSchemeEsdf"),
          {{c(kMoveForward), "", ORVO_TEXT("forward")},
           {c(kMoveBackward), "", ORVO_TEXT("backward")},
           {c(kMoveLeft), "", ORVO_TEXT("left")},
@@ -118,7 +111,15 @@ std::vector<SchemePageContent> SchemePageContents()
           {c(kMoveDown), "", ORVO_TEXT("down")},
           {kNoCommand, ORVO_TEXT("Right drag"), ORVO_TEXT("rightDrag")},
           {kNoCommand, ORVO_TEXT("Wheel"), ORVO_TEXT("wheel")}}},
-        {2, ORVO_TEXT("PageSchemeGamepad"),
+        {kSchemeLegacy, ORVO_TEXT("PageSchemeLegacy"),
+         {{kNoCommand, ORVO_TEXT("Wheel"), ORVO_TEXT("wheel")},
+          {kNoCommand, ORVO_TEXT("Shift + wheel"), ORVO_TEXT("shiftWheel")},
+          {kNoCommand, ORVO_TEXT("Right drag"), ORVO_TEXT("rightDrag")},
+          {kNoCommand, ORVO_TEXT("Left drag"), ORVO_TEXT("leftDrag")},
+          {kNoCommand, ORVO_TEXT("Ctrl + wheel"), ORVO_TEXT("ctrlWheel")},
+          {kNoCommand, ORVO_TEXT("Ctrl+Shift+wheel"), ORVO_TEXT("zoomWheel")},
+          {c(kRollModifier), ORVO_TEXT(" + wheel"), ORVO_TEXT("roll")}}},
+        {kSchemeXbox, ORVO_TEXT("PageSchemeXbox"),
          {{kNoCommand, ORVO_TEXT("Triggers"), ORVO_TEXT("triggers")},
           {kNoCommand, ORVO_TEXT("Left stick"), ORVO_TEXT("leftStick")},
           {kNoCommand, ORVO_TEXT("Right stick"), ORVO_TEXT("rightStick")},
@@ -192,15 +193,12 @@ void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName, cons
 
 void OrvoPages::CreateSchemePages(Page& freeCamera)
 {
-    const char* titles[] = {ORVO_TEXT("Mouse scheme keys"), ORVO_TEXT("Keyboard scheme keys"),
-                            ORVO_TEXT("Gamepad scheme keys")};
-    size_t made = 0;
     for (const SchemePageContent& content : SchemePageContents()) {
         const int32_t* mode = links_.freeCamMode;
         const int32_t scheme = content.scheme;
         Page& sub = pages.CreatePage({}, style_, {}, [mode, scheme] { return mode && *mode == scheme; }, &freeCamera);
         SetTextTable(content.textTable);
-        sub.GetOrCreateTable().SetTitle(titles[made++]);
+        sub.GetOrCreateTable().SetTitle(std::string(kSchemeNames[scheme]) + ORVO_TEXT(" scheme keys"));
         AddKeyRows(sub, links_.hotkeys, content.rows);
     }
 }

@@ -40,6 +40,7 @@ public:
     void Draw();
 
     [[nodiscard]] bool Visible() const { return pages.visible; }
+    [[nodiscard]] const PagesLinks& Links() const { return links_; }
     [[nodiscard]] std::string PageName(int32_t cameraId) const;
 
     PageSet pages;

@@ -58,6 +58,7 @@ public:
     void Draw();
 
     [[nodiscard]] bool Active() const { return active; }
+    [[nodiscard]] const TutorialLinks& Links() const { return links_; }
     [[nodiscard]] static std::string PageName(int32_t step);
 
     bool active = false;

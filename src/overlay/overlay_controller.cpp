@@ -68,6 +68,8 @@ void OverlayController::BuildParts(MenuLinks menuLinks, PagesLinks pageLinks, co
     const int32_t firstCamera = menuLinks.cameraIds.empty() ? 0 : menuLinks.cameraIds.front();
     tree = std::make_unique<OrvoOverlayMenus>(menus, std::move(menuLinks), menuOpacity);
     tree->ShowCameraMenu(firstCamera);
+    companionPanel = tree->CreateCompanionPanel();
+    if (companionPanel) companionPanel->visible = menus.Visible();
     stateIndicator = std::make_unique<StateIndicator>(*renderer, CameraStateIndicatorStates(), cameraState,
                                                       kBadgeLeft, kBadgeTop, kBadgeWidth, kBadgeHeight);
     grid = std::make_unique<FramingGrid>(*renderer, renderer->Screen());

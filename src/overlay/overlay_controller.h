@@ -45,7 +45,7 @@ public:
     bool initialised = false;
     void* device = nullptr;
     MenuSystem menus;
-    // The table that goes with the menus; made by whoever builds the menu tree.
+    // The table that goes with the menus, made by the menu tree; shown and hidden with them.
     std::unique_ptr<MenuPanel> companionPanel;
     NotificationWidget notification;
     std::unique_ptr<ImageWidget> banner;

@@ -16,7 +16,7 @@ struct Settings {
     uint8_t gamepadMenuKeys = 1;
     uint8_t compassOnAttached = 0;
     uint8_t compassOnPath = 0;
-    int32_t freeCamMode = 0;  // the page's control scheme: 0 keyboard flight, 1 mouse flight, 2 gamepad
+    int32_t freeCamMode = 0;  // the control scheme (camera/control_schemes.h)
     float globalFieldOfView = 75.0f;
     int32_t menuOpacity = 105;
 

@@ -77,7 +77,7 @@ TEST_P(OverlayD3DTest, MenuDrawnOnTheHostDeviceLandsOnItsLayoutPixels)
     menu.AddItem(CreateValueItem("Field of view", &LiveSettings().globalFieldOfView, 0.5f, 10.0f, 145.0f, "%.1f",
                                  "How much of the stage the camera takes in, in degrees across the picture."));
     menu.AddItem(CreateToggleItem("Invert mouse", &LiveSettings().mouseInvertY, "Mouse up looks down."));
-    menu.AddItem(CreateChoiceItem("Control scheme", {"Mouse", "Keyboard", "Gamepad"}, &LiveSettings().freeCamMode,
+    menu.AddItem(CreateChoiceItem("Control scheme", {"Legacy", "ESDF", "XBOX"}, &LiveSettings().freeCamMode,
                                   "How the free camera is flown."));
     menu.AddItem(CreateActionItem("Back", {}, ""));
     menu.Layout();

@@ -25,10 +25,11 @@ struct Box {
     float left, top, right, bottom;  // percent of the screen height
 };
 
-// What the overlay may cover at 1920 x 1080: the menus (and the tour's practice menu), the
-// pages, the notification at the bottom right and the read-outs at the top right.
+// What the overlay may cover at 1920 x 1080: the menus with their companion panel above them
+// (and the tour's practice menu), the pages, the notification at the bottom right and the
+// read-outs at the top right.
 const Box kAllowed[] = {
-    {5.5f, 20.0f, 51.5f, 94.5f},
+    {5.5f, 10.0f, 51.5f, 94.5f},
     {54.0f, 20.0f, 114.0f, 94.5f},
     {100.0f * kWidth / kHeight - 49.0f, 86.0f, 100.0f * kWidth / kHeight - 14.0f, 93.0f},
     {100.0f * kWidth / kHeight - 40.5f, 6.0f, 100.0f * kWidth / kHeight - 5.5f, 72.0f},

@@ -101,28 +101,24 @@ TEST_F(ModesTest, AttachedAimChoices)
 {
     struct Case {
         int32_t aim;
-        float behindDot;  // camera forward . car forward
+        float anchorAhead;  // metres along the car's forward row
+        bool turned;
     };
-    const Case cases[] = {{1, 1.0f}, {2, 1.0f}};
+    // Facing out copies the car's rotation, turned half a turn when the camera sits behind.
+    const Case cases[] = {{1, -1.2f, false}, {2, -1.2f, true}, {2, 4.0f, false}};
     for (const Case& c : cases) {
+        CarRecord record;
+        record.offsetA = {0.0f, c.anchorAhead, 1.0f};
+        engine.SetCarRecord(record);
         SwitchOn(1);
         engine.params.SetI(param::kAttachedAim, c.aim);
         Automatic();
         RunUntil(Time() + 0.5, kFps);
-        const sim::CarPose car = stage.PoseAt(Time());
-        EXPECT_NEAR(Dot(stage.CameraRotation().rows[1], car.rotation.rows[1]), c.behindDot, 1e-4f) << c.aim;
+        const Vec3 f = stage.PoseAt(Time()).rotation.rows[1];
+        const Vec3 expected = c.turned ? Vec3{-f.x, -f.y, f.z} : f;  // half a turn about the vertical
+        test::ExpectNearVec(stage.CameraRotation().rows[1], expected, 1e-4f, c.turned ? "turned" : "as the car");
         engine.ToggleCameraSystem(false);
     }
-    // Ahead of the car the third choice turns round to face it.
-    SwitchOn(1);
-    engine.params.SetI(param::kAttachedAim, 2);
-    CarRecord record;
-    record.offsetA = {0.0f, 4.0f, 1.0f};
-    engine.SetCarRecord(record);
-    Automatic();
-    RunUntil(Time() + 0.5, kFps);
-    const Vec3 f = stage.PoseAt(Time()).rotation.rows[1];
-    test::ExpectNearVec(stage.CameraRotation().rows[1], {-f.x, -f.y, f.z}, 1e-4f, "half a turn about the vertical");
 }
 
 TEST_F(ModesTest, LookAheadTurnsToTheLandmarksOnItsStage)

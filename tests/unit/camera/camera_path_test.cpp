@@ -139,5 +139,26 @@ TEST_F(CameraPathTest, ANewStageStartsAFreshTake)
     EXPECT_FALSE(path.Sample(v, true, 1.0f, kStage + 1, true, noBanking)) << "the old take is not played here";
 }
 
+TEST_F(CameraPathTest, AForgottenTakePlaysNothingUntilTheNextOne)
+{
+    Record(1.0f, 4.0f, 0.0f, 1.0f);
+    path.Clear();
+    CameraView v;
+    EXPECT_FALSE(path.Sample(v, true, 2.0f, kStage, true, noBanking));
+    EXPECT_EQ(path.firstDistance, 0.0f);
+    EXPECT_EQ(path.lastDistance, 0.0f);
+
+    // Forgetting in the middle of a take ends it.
+    int32_t anglesOnly = 0;
+    path.StartRecording(kStage, anglesOnly);
+    path.RecordSample(ViewAt({1, 2, 3}, 0.0f), 7.0f, 30.0f, false);
+    path.Clear();
+    EXPECT_FALSE(path.recording);
+    EXPECT_FALSE(path.Sample(v, true, 7.0f, kStage, true, noBanking));
+
+    Record(5.0f, 6.0f, 0.0f, 0.0f);
+    EXPECT_TRUE(path.Sample(v, true, 5.5f, kStage, true, noBanking)) << "a new take plays";
+}
+
 }  // namespace
 }  // namespace orvo

@@ -230,5 +230,31 @@ TEST_F(SwitchingTest, ModeActivationSetsTheHostOptionFlags)
     EXPECT_EQ(host.Read<uint8_t>(host.Objects().optionObject + host_layout::kOptionByte), 0);
 }
 
+TEST_F(SwitchingTest, TheFreeCameraStartsWithTheSettingsLensAndComesBackToIt)
+{
+    LiveSettings().globalFieldOfView = 90.0f;
+    engine.ToggleFreeCamera();
+    ASSERT_EQ(engine.Current()->id, 0);
+    EXPECT_FLOAT_EQ(engine.view.fieldOfView, 90.0f);
+    engine.view.fieldOfView = 30.0f;  // zoomed in while flying
+
+    engine.ToggleFreeCamera();  // off, and on again: the lens is the setting's
+    engine.ToggleFreeCamera();
+    EXPECT_FLOAT_EQ(engine.view.fieldOfView, 90.0f);
+
+    // A view kept on leaving keeps its own lens; a new run starts from the setting again.
+    LiveSettings().keepFreeCameraView = 1;
+    engine.view.fieldOfView = 30.0f;
+    engine.currentPosition = 3;
+    engine.SwitchToPosition(false, false);
+    engine.currentPosition = 0;
+    engine.SwitchToPosition(false, false);
+    EXPECT_FLOAT_EQ(engine.view.fieldOfView, 30.0f);
+    engine.ResetToFirstCamera();
+    engine.currentPosition = 0;
+    engine.SwitchToPosition(false, false);
+    EXPECT_FLOAT_EQ(engine.view.fieldOfView, 90.0f);
+}
+
 }  // namespace
 }  // namespace orvo

@@ -12,10 +12,12 @@
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/patch_sites.h"
+#include "host/plugin_object.h"
 #include "host/plugin_paths.h"
 #include "host_code.h"
 #include "input/hotkey_list.h"
 #include "log_capture.h"
+#include "recording_host_game.h"
 #include "overlay/overlay_renderer.h"
 #include "sim_host.h"
 #include "support/damaged_file.h"
@@ -60,7 +62,7 @@ protected:
     test::TempFolder folder;
     sim::SimHost host;
     sim::HostCode code{host};
-    OrvoCore core;
+    sim::RecordingHostGame game;
     std::string file;
 };
 
@@ -68,9 +70,13 @@ TEST_P(StartupStepFaultsTest, EveryOtherStepStillRuns)
 {
     test::LogCapture log;
     {
+        // The factory and the first name query, as the game makes them.
         const test::AllocationCeiling ceiling(kLargestAllocation);
-        core.RunStartup();
+        HostPluginInterface* plugin = CreatePlugin(&game);
+        ASSERT_NE(plugin, nullptr);
+        plugin->slots->getName(plugin);
     }
+    const OrvoCore& core = Core();
     EXPECT_TRUE(core.initialised);
     EXPECT_FALSE(HotkeyList::Instance().Commands().empty()) << "hotkeys";
     EXPECT_TRUE(core.overlay.initialised) << "overlay";

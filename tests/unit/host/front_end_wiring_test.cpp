@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "platform/fake/fake_platform.h"
@@ -11,8 +12,10 @@ namespace {
 TEST(FrontEndWiringTest, ThePageSwitchesThePageKeysAndEndsTheDemonstration)
 {
     fake::ResetSystem();
+    Host() = HostPointers{};
     OrvoCore core;
     core.ConnectFilesAndPage();
+    core.ConnectDemonstration();
     HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
     dispatcher.context = InputContext::InGame;
     dispatcher.SetEnabled(false);
@@ -22,12 +25,20 @@ TEST(FrontEndWiringTest, ThePageSwitchesThePageKeysAndEndsTheDemonstration)
     EXPECT_EQ(dispatcher.context, InputContext::FrontEnd);
     EXPECT_EQ(dispatcher.enabled, 1);
 
-    // The demonstration hides the rows while it runs.
-    core.demonstration.hooks.setActive = [](bool) {};
-    core.demonstration.hooks.toggleFreeCamera = [] {};
+    // The demonstration hides the rows while it runs, with the plug-in's camera on.
     core.demonstration.Switch();
     EXPECT_TRUE(core.demonstration.running);
     EXPECT_FALSE(core.frontEndPage.settingsVisible);
+    EXPECT_TRUE(core.cameraSystemOn);
+    EXPECT_EQ(dispatcher.enabled, 1);
+
+    // F9 again: the page's keys stay live for the next F9.
+    core.demonstration.Switch();
+    EXPECT_FALSE(core.cameraSystemOn);
+    EXPECT_TRUE(core.frontEndPage.settingsVisible);
+    EXPECT_EQ(dispatcher.context, InputContext::FrontEnd);
+    EXPECT_EQ(dispatcher.enabled, 1);
+    core.demonstration.Switch();
 
     core.OnHostFrame();
     core.OnHostFrame();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "host/front_end_rows.h"
+#include "host/host_layout.h"
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
@@ -134,6 +136,40 @@ TEST_F(GameModeTest, MissingCameraObjectIgnoresTheCall)
     host.Write<uint32_t>(host.Objects().cameraControl + 0x10, 0);
     core.OnHostCallReturned(0);
     EXPECT_EQ(core.lastHostCameraId, -1);
+}
+
+TEST_F(GameModeTest, EveryFrameOfRunPreparationPicksUpACarViewThatCameLate)
+{
+    const uint32_t slot = host.Base() + host_layout::kCarViewSlot;
+    const uint32_t carView = host.Read<uint32_t>(slot);
+    host.Write<uint32_t>(slot, 0);
+    Store(13);
+    EXPECT_EQ(core.camera.hostView.links.carView, 0u);
+    host.Write<uint32_t>(slot, carView);
+    core.OnHostFrame();
+    EXPECT_EQ(core.camera.hostView.links.carView, carView);
+    EXPECT_NE(core.camera.hostView.links.presence, 0u);
+
+    // Only while the run is prepared.
+    Store(10);
+    host.Write<uint32_t>(slot, 0);
+    core.OnHostFrame();
+    EXPECT_EQ(core.camera.hostView.links.carView, carView);
+    host.Write<uint32_t>(slot, carView);
+}
+
+TEST_F(GameModeTest, ButtonsHeldAcrossTheCameraSwitchDoNotCountAsNewPresses)
+{
+    Store(8);
+    InputState& input = InputState::Instance();
+    input.rightButton = 1;
+    input.leftButton = 1;
+    input.previousRightButton = input.previousLeftButton = 0;
+    core.ToggleCameraSystem(false);
+    ASSERT_TRUE(core.cameraSystemOn);
+    EXPECT_EQ(input.previousRightButton, 1);
+    EXPECT_EQ(input.previousLeftButton, 1);
+    input.rightButton = input.leftButton = input.previousRightButton = input.previousLeftButton = 0;
 }
 
 }  // namespace

@@ -103,11 +103,13 @@ TEST_F(InputWiringTest, TheControlSchemePicksTheController)
         bool keyboard, mouse, pad;
         int32_t inertia;
     };
+    // Legacy flies with the mouse, ESDF with the keys, XBOX with the pad; anything else with the keys.
     const Case cases[] = {
-        {0, 1, true, false, false, 1},
-        {1, 0, false, true, false, 0},
+        {0, 1, false, true, false, 1},
+        {1, 0, true, false, false, 0},
         {2, 1, false, false, true, 1},
-        {9, 3, false, true, false, 0},
+        {9, 3, true, false, false, 0},
+        {-1, 0, true, false, false, 0},
     };
     for (const Case& c : cases) {
         LiveSettings().freeCamMode = c.scheme;

@@ -15,9 +15,10 @@ protected:
     {
         for (int i = 0; i < 34; ++i) Word(i) = 1000.0f + static_cast<float>(i);
         demo.hooks.pageShown = [this] { return pageShown; };
-        demo.hooks.toggleSettingsVisible = [this] { return settingsVisible = !settingsVisible; };
+        demo.hooks.setRowsVisible = [this](bool on) { settingsVisible = on; };
         demo.hooks.setActive = [this](bool on) { calls.push_back(on ? "active" : "inactive"); };
-        demo.hooks.toggleFreeCamera = [this] { calls.push_back("free camera"); };
+        // The real switch refuses while the demonstration runs.
+        demo.hooks.showFreeCamera = [this] { calls.push_back(demo.running ? "refused" : "free camera"); };
         demo.hooks.selectHostCamera = [this] { calls.push_back("host camera"); };
         demo.hooks.liveView = [this] { return &view; };
     }
@@ -84,14 +85,16 @@ TEST_F(DemonstrationTest, TabStepsTheScenesOnlyWhileRunning)
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 0}));
 }
 
-TEST_F(DemonstrationTest, ClosingThePageStopsItAndBringsTheRowsBack)
+TEST_F(DemonstrationTest, ClosingThePageStopsItAsF9Does)
 {
     demo.Switch();
+    calls.clear();
     demo.Stop();
     EXPECT_FALSE(demo.running);
     EXPECT_TRUE(settingsVisible);
+    EXPECT_EQ(calls, (std::vector<std::string>{"inactive", "host camera"}));
     demo.Stop();
-    EXPECT_TRUE(settingsVisible);
+    EXPECT_EQ(calls.size(), 2u) << "the host camera is handed back once";
 }
 
 }  // namespace

@@ -199,17 +199,16 @@ TEST_F(OrvoHotkeysTest, MenuArrowsRepeatUnlessACommandTakesTheKey)
     EXPECT_EQ(calls, std::vector<std::string>{"menu.left"}) << "the fixed binding, registered first, wins";
 }
 
-TEST_F(OrvoHotkeysTest, HooksRunAroundRegistration)
+TEST_F(OrvoHotkeysTest, TheHotkeyFileComesInBeforeRegistration)
 {
-    std::vector<std::string> order;
+    bool loaded = false;
     actions.loadHotkeyFile = [&](HotkeyList& l) {
-        order.push_back("file");
+        loaded = true;
         EXPECT_EQ(l.Commands().size(), 26u);
         EXPECT_FALSE(input.dispatcher.bindings[0].count('M')) << "commands are registered after the file";
     };
-    actions.afterRegistration = [&] { order.push_back("after"); };
     Create();
-    EXPECT_EQ(order, (std::vector<std::string>{"file", "after"}));
+    EXPECT_TRUE(loaded);
     EXPECT_TRUE(input.dispatcher.bindings[0].count('M'));
 }
 

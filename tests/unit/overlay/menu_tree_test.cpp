@@ -6,6 +6,8 @@
 #include <set>
 #include <variant>
 
+#include "input/command_ids.h"
+#include "input/hotkey_text.h"
 #include "menu_tree_fixture.h"
 #include "overlay/camera_id_map.h"
 #include "overlay/menu_types.h"
@@ -381,6 +383,52 @@ TEST_F(MenuTreeTest, PanelsAndPageFootersHideOnlyInGameMode1)
         for (const auto& [name, menu] : Menus().Menus()) EXPECT_EQ(menu->showPanel, c.shown) << c.mode << " " << name;
         for (const auto& [name, page] : core.overlay.pages->pages.Pages())
             EXPECT_EQ(page->footer->visible, c.shown) << c.mode << " " << name;
+    }
+}
+
+// The panel that goes with the menus names their keys as bound, sits above them, and shows,
+// hides and pauses with them; the camera system coming on brings it back with open menus.
+TEST_F(MenuTreeTest, TheCompanionPanelNamesTheMenusKeysAndFollowsThem)
+{
+    MenuPanel* panel = core.overlay.companionPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Tree().companionPanel, panel);
+    ASSERT_EQ(panel->Rows(), 3.0f);
+    const HotkeyList& keys = HotkeyList::Instance();
+    EXPECT_EQ(panel->Key(0)->Text(), HotkeyText(keys, command::kOverlayMenus));
+    EXPECT_EQ(panel->Key(1)->Text(), HotkeyText(keys, command::kHelpPages));
+    EXPECT_EQ(panel->Key(2)->Text(), HotkeyText(keys, command::kNextCamera));
+    EXPECT_LT(panel->Key(2)->rect.bottom, PercentToPixels(StandardMenuStyle(105).top)) << "above the menus";
+    EXPECT_FALSE(panel->visible) << "the menus start closed";
+
+    StartRun();
+    core.hotkeyActions.toggleOverlayMenus();
+    EXPECT_TRUE(panel->visible);
+    Store(2);
+    EXPECT_FALSE(panel->visible) << "paused";
+    Store(8);
+    EXPECT_TRUE(panel->visible);
+    core.hotkeyActions.toggleOverlayMenus();
+    EXPECT_FALSE(panel->visible);
+
+    core.cameraEvents.ToggleCompanionElement();
+    EXPECT_TRUE(panel->visible);
+    core.cameraEvents.ToggleCompanionElement();
+    EXPECT_FALSE(panel->visible);
+    core.overlay.menus.SetVisible(true);
+    core.cameraEvents.ShowCameraElements();
+    EXPECT_TRUE(panel->visible) << "the camera's elements come with open menus";
+}
+
+TEST_F(MenuTreeTest, ThePlacementMenuOffersTheSlotsTheCameraDataFileHolds)
+{
+    for (size_t slots : {size_t{12}, size_t{9}, size_t{3}}) {
+        core.presets.slots.assign(slots, CameraPreset{});
+        core.StartOverlay();
+        const Menu& placement = MenuOf(MenuTypes::Placement);
+        ASSERT_FALSE(placement.items.empty());
+        EXPECT_EQ(placement.items[0].choices.size(), slots);
+        EXPECT_EQ(placement.items[0].choices.back(), "Slot " + std::to_string(slots));
     }
 }
 

@@ -52,14 +52,14 @@ TEST_F(MenuTreeTest, TheFreeCameraPageDrawsOnlyTheTableOfTheChosenScheme)
     OrvoPages& pages = *core.overlay.pages;
     pages.ShowCameraPage(0);
     pages.SetVisible(true);
-    const std::string titles[] = {"Keyboard scheme keys", "Mouse scheme keys", "Gamepad scheme keys"};
+    const std::string titles[] = {"Legacy scheme keys", "ESDF scheme keys", "XBOX scheme keys"};
     const std::string forwardKey = HotkeyText(HotkeyList::Instance(), command::kMoveForward);
     for (int32_t scheme = 0; scheme < 3; ++scheme) {
         LiveSettings().freeCamMode = scheme;
         const std::vector<std::string> texts = DrawnTexts([&] { pages.Draw(); });
         for (int32_t other = 0; other < 3; ++other)
             EXPECT_EQ(Has(texts, titles[other]), other == scheme) << "scheme " << scheme << ": " << titles[other];
-        EXPECT_EQ(Has(texts, forwardKey), scheme == 0) << "the keyboard scheme's forward key";
+        EXPECT_EQ(Has(texts, forwardKey), scheme == 1) << "the ESDF scheme's forward key";
     }
 }
 

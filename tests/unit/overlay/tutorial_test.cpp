@@ -198,5 +198,34 @@ TEST_F(MenuTreeTest, TheTourPutsTheRunHintAwayAndItsEndTurnsTheCamerasOnWithTheM
     EXPECT_EQ(InputState::Instance().dispatcher.context, InputContext::InGame);
 }
 
+// Wherever the menus show (a stage run, or game mode 1 with the free camera on), their line
+// starts the tour at once; its end brings the cameras and the menus back.
+TEST_F(MenuTreeTest, StartingTheTourAgainFromTheMenusRunsItWhereverTheyShow)
+{
+    for (int32_t mode : {8, 1}) {
+        LiveSettings().tutorialDone = 1;
+        Store(13);
+        Store(mode);
+        core.hotkeyActions.toggleFreeCamera();
+        ASSERT_TRUE(core.cameraSystemOn) << mode;
+        core.hotkeyActions.toggleOverlayMenus();
+        ASSERT_TRUE(Menus().Visible()) << mode;
+        Menus().SwitchToMenu(MenuName(MenuTypes::PluginSettings));
+        Press("Start the tour again");
+        EXPECT_TRUE(core.tutorial.Active()) << mode;
+        EXPECT_FALSE(Menus().Visible()) << mode;
+        fake::Graphics().ClearDraws();
+        core.OnHostFrame();
+        EXPECT_FALSE(fake::Graphics().TextDraws().empty()) << mode << ": the tour's page is drawn";
+
+        for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.tutorialNextStep();
+        EXPECT_FALSE(core.tutorial.Active()) << mode;
+        EXPECT_TRUE(core.cameraSystemOn) << mode;
+        EXPECT_TRUE(Menus().Visible()) << mode;
+        core.hotkeyActions.toggleFreeCamera();
+        Store(5);
+    }
+}
+
 }  // namespace
 }  // namespace orvo
