@@ -5,7 +5,10 @@
 #   bash scripts/bench.sh              timings
 #   bash scripts/bench.sh --callgrind  adds instructions per frame (scripts/callgrind.sh)
 #   bash scripts/bench.sh --wine       adds the absent-gamepad poll, measured under Wine
-#   bash scripts/bench.sh --all        both
+#   bash scripts/bench.sh --device     adds the overlay's cost on a real Direct3D 9 device under
+#                                      Wine: CPU time of the plug-in's part of a frame, draw calls,
+#                                      state changes and buffer locks per frame
+#   bash scripts/bench.sh --all        all of them
 #   bash scripts/bench.sh --program P --results D
 #                                      times program P (built elsewhere) into folder D, no build
 # Exits 1 when a frame allocated, a figure misses its target, a benchmark stopped on an error or
@@ -15,13 +18,15 @@ cd "$(dirname "$0")/.."
 
 callgrind=0
 wine=0
+device=0
 program=
 results=build/bench/results
 while [ $# -gt 0 ]; do
   case "$1" in
     --callgrind) callgrind=1 ;;
     --wine) wine=1 ;;
-    --all) callgrind=1; wine=1 ;;
+    --device) device=1 ;;
+    --all) callgrind=1; wine=1; device=1 ;;
     --program) program=$2; shift ;;
     --results) results=$2; shift ;;
     *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
@@ -36,7 +41,7 @@ if [ -z "$program" ]; then
   program=build/bench/bench/orvo_benchmarks
 fi
 mkdir -p "$results"
-rm -f "$results/timings.json" "$results/instructions.tsv" "$results/pad.tsv"
+rm -f "$results/timings.json" "$results/instructions.tsv" "$results/pad.tsv" "$results/device.tsv"
 
 # Five repetitions of every benchmark; the table takes their medians. The table is printed
 # whatever the program's exit, and the program's failure fails the run.
@@ -54,6 +59,17 @@ if [ "$wine" = 1 ]; then
   cmake --build --preset win32 --target orvo_pad_poll >/dev/null
   WINEDEBUG=-all WINEPREFIX="$PWD/build/win32/wineprefix" wine build/win32/bench/pad_poll/orvo_pad_poll.exe \
     >"$results/pad.tsv"
+fi
+
+if [ "$device" = 1 ]; then
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32 --target sim_device_bench >/dev/null
+  source scripts/display.sh
+  start_display
+  device_table=$(realpath "$results")/device.tsv
+  (cd build/win32/host && WINEDEBUG=-all WINEPREFIX="$PWD/../wineprefix" \
+    wine orvo_host.exe sim_device_bench.dll 2000 >"$device_table")
+  WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -k 2>/dev/null || true
 fi
 
 status=0

@@ -77,6 +77,20 @@ void SetHostOverlayStates(IDirect3DDevice9* d)
 
 }  // namespace
 
+D3DPRESENT_PARAMETERS PresentParameters(HWND window, int32_t width, int32_t height)
+{
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = static_cast<UINT>(width);
+    p.BackBufferHeight = static_cast<UINT>(height);
+    p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    p.BackBufferCount = 1;
+    p.SwapEffect = D3DSWAPEFFECT_COPY;  // the back buffer stays readable after Present
+    p.hDeviceWindow = window;
+    p.Windowed = TRUE;
+    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    return p;
+}
+
 D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height)
 {
     if (!RegisterWindowClass()) return;
@@ -89,15 +103,7 @@ D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(hei
     if (!direct3d) return;
     direct3d_ = direct3d;
 
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = static_cast<UINT>(width);
-    p.BackBufferHeight = static_cast<UINT>(height);
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.BackBufferCount = 1;
-    p.SwapEffect = D3DSWAPEFFECT_COPY;  // the back buffer stays readable after Present
-    p.hDeviceWindow = window;
-    p.Windowed = TRUE;
-    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    D3DPRESENT_PARAMETERS p = PresentParameters(window, width, height);
     IDirect3DDevice9* device = nullptr;
     if (FAILED(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
                                       &p, &device)))
@@ -107,6 +113,7 @@ D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(hei
 
 D3DWindow::~D3DWindow()
 {
+    HoldDefaultPoolBuffer(false);
     if (device_) AsDevice(device_)->Release();
     if (direct3d_) static_cast<IDirect3D9*>(direct3d_)->Release();
     if (window_) DestroyWindow(static_cast<HWND>(window_));
@@ -132,6 +139,31 @@ bool D3DWindow::Frame(const std::function<void()>& hostCode, const std::function
     d->EndScene();
     if (present) d->Present(nullptr, nullptr, nullptr, nullptr);
     return true;
+}
+
+bool D3DWindow::Reset(int32_t width, int32_t height)
+{
+    if (!device_) return false;
+    const auto window = static_cast<HWND>(window_);
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    D3DPRESENT_PARAMETERS p = PresentParameters(window, width, height);
+    if (FAILED(AsDevice(device_)->Reset(&p))) return false;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void D3DWindow::HoldDefaultPoolBuffer(bool hold)
+{
+    if (!device_) return;
+    auto* buffer = static_cast<IDirect3DVertexBuffer9*>(heldBuffer_);
+    if (!hold && buffer) {
+        buffer->Release();
+        heldBuffer_ = nullptr;
+    } else if (hold && !buffer &&
+               SUCCEEDED(AsDevice(device_)->CreateVertexBuffer(96, 0, 0, D3DPOOL_DEFAULT, &buffer, nullptr))) {
+        heldBuffer_ = buffer;
+    }
 }
 
 bool D3DWindow::SaveBackBuffer(const std::string& pngPath) const
@@ -185,6 +217,8 @@ D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(hei
 D3DWindow::~D3DWindow() = default;
 void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }
 bool D3DWindow::Frame(const std::function<void()>&, const std::function<void()>&, bool) { return false; }
+bool D3DWindow::Reset(int32_t, int32_t) { return false; }
+void D3DWindow::HoldDefaultPoolBuffer(bool) {}
 bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
 bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
 
