@@ -75,6 +75,19 @@ void SetHostOverlayStates(IDirect3DDevice9* d)
     d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
 }
 
+// A 32-bit surface's rows into pixels.
+bool CopyPixels(IDirect3DSurface9* surface, int32_t width, int32_t height, std::vector<uint32_t>& pixels)
+{
+    D3DLOCKED_RECT locked{};
+    if (FAILED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return false;
+    pixels.resize(static_cast<size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * width], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
+                    static_cast<size_t>(width) * 4);
+    surface->UnlockRect();
+    return true;
+}
+
 }  // namespace
 
 D3DPRESENT_PARAMETERS PresentParameters(HWND window, int32_t width, int32_t height)
@@ -188,19 +201,26 @@ bool D3DWindow::ReadPicture(const std::string& path, int32_t& width, int32_t& he
         return false;
     bool ok = SUCCEEDED(D3DXLoadSurfaceFromFileA(surface, nullptr, nullptr, path.c_str(), nullptr, D3DX_FILTER_NONE, 0,
                                                  nullptr));
-    D3DLOCKED_RECT locked{};
-    if (ok && SUCCEEDED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
-        width = static_cast<int32_t>(info.Width);
-        height = static_cast<int32_t>(info.Height);
-        pixels.resize(static_cast<size_t>(width) * height);
-        for (int32_t y = 0; y < height; ++y)
-            std::memcpy(&pixels[static_cast<size_t>(y) * width], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
-                        static_cast<size_t>(width) * 4);
-        surface->UnlockRect();
-    } else {
-        ok = false;
-    }
+    width = static_cast<int32_t>(info.Width);
+    height = static_cast<int32_t>(info.Height);
+    ok = ok && CopyPixels(surface, width, height, pixels);
     surface->Release();
+    return ok;
+}
+
+bool D3DWindow::ReadBackBuffer(std::vector<uint32_t>& pixels) const
+{
+    if (!device_) return false;
+    IDirect3DDevice9* d = AsDevice(device_);
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return false;
+    IDirect3DSurface9* copy = nullptr;
+    bool ok = SUCCEEDED(d->CreateOffscreenPlainSurface(static_cast<UINT>(width_), static_cast<UINT>(height_),
+                                                      D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM, &copy, nullptr)) &&
+              SUCCEEDED(d->GetRenderTargetData(back, copy));
+    ok = ok && CopyPixels(copy, width_, height_, pixels);
+    if (copy) copy->Release();
+    back->Release();
     return ok;
 }
 
@@ -221,6 +241,7 @@ bool D3DWindow::Reset(int32_t, int32_t) { return false; }
 void D3DWindow::HoldDefaultPoolBuffer(bool) {}
 bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
 bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
+bool D3DWindow::ReadBackBuffer(std::vector<uint32_t>&) const { return false; }
 
 #endif
 

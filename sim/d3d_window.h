@@ -54,6 +54,9 @@ public:
     bool SaveBackBuffer(const std::string& pngPath) const;
     // Reads a picture file into rows of 0xAARRGGBB pixels.
     bool ReadPicture(const std::string& path, int32_t& width, int32_t& height, std::vector<uint32_t>& pixels) const;
+    // The back buffer as it stands, in rows of 0xXXRRGGBB pixels (width x height); much faster
+    // than a picture file for tests that only look.
+    bool ReadBackBuffer(std::vector<uint32_t>& pixels) const;
 
     // The game picture behind the overlay.
     static constexpr uint32_t kSceneColor = 0xFF3A6EA5;
