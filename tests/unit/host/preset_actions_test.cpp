@@ -90,7 +90,7 @@ TEST_F(PresetActionsTest, AnAbsurdSavedPoseLeavesTheHostCameraWhereItIs)
     test::WriteText(core.presets.fileName, BuildPresetBuffer(slots));
     test::LogCapture log;
     core.presets.Load();
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 2u) << "the emptied slot, and the file read";
 
     host.Write<float>(host.Base() + host_layout::kFieldOfViewOutput, 60.0f);
     core.ApplyPreset(2);
