@@ -186,7 +186,7 @@ TEST_P(AbsurdPoseTest, TheSlotIsEmptiedAndTheCameraDoesNotMove)
 
     test::LogCapture log;
     set.Load();
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 2u) << "the emptied slot, and the file read";
     EXPECT_TRUE(log.Mentions("slot 1"));
     CameraView view;
     const CameraView before = view;
