@@ -213,7 +213,7 @@ void OrvoCore::ConnectMenuActions()
 void OrvoCore::SyncPathSmoothing()
 {
     for (size_t i = 0; i < camera.path.smoothing.size(); ++i)
-        camera.path.smoothing[i] = camera.params.I(param::kPathKept + static_cast<int>(i));
+        camera.path.smoothing[i] = camera.params.I(param::kPathSmoothing + static_cast<int>(i));
 }
 
 void OrvoCore::ShowCameraMenuAndPage(int32_t cameraId)

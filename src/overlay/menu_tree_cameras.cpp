@@ -114,11 +114,11 @@ void OrvoOverlayMenus::BuildCarRelative(int32_t id)
     m.AddItem(Action(ORVO_TEXT("Pin view to the car"), [this] { Call(links_.currentModeAction, 0); },
                      ORVO_TEXT("pin")));
     const char* share = ORVO_TEXT("%.2f");
-    m.AddItem(Value(ORVO_TEXT("Keep level: tilt"), Word(param::kMenu94), 0.05f, 0.0f, 1.0f, share,
+    m.AddItem(Value(ORVO_TEXT("Keep level: tilt"), Word(param::kCarRelativeHold), 0.05f, 0.0f, 1.0f, share,
                     ORVO_TEXT("levelTilt")));
-    m.AddItem(Value(ORVO_TEXT("Keep level: roll"), Word(param::kMenu94 + 1), 0.05f, 0.0f, 1.0f, share,
+    m.AddItem(Value(ORVO_TEXT("Keep level: roll"), Word(param::kCarRelativeHold + 1), 0.05f, 0.0f, 1.0f, share,
                     ORVO_TEXT("levelRoll")));
-    m.AddItem(Value(ORVO_TEXT("Keep heading"), Word(param::kMenu94 + 2), 0.05f, 0.0f, 1.0f, share,
+    m.AddItem(Value(ORVO_TEXT("Keep heading"), Word(param::kCarRelativeHold + 2), 0.05f, 0.0f, 1.0f, share,
                     ORVO_TEXT("keepHeading")));
     AddSubMenu(m, MenuTypes::MoreOptions, ORVO_TEXT("More camera options..."), GetText(ORVO_TEXT("more")));
 }

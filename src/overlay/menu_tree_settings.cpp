@@ -331,9 +331,9 @@ void OrvoOverlayMenus::BuildPathSmoothing()
     const std::vector<std::string> levels = {ORVO_TEXT("Off"), ORVO_TEXT("Light"), ORVO_TEXT("Medium"),
                                              ORVO_TEXT("Strong")};
     const auto changed = [this](int) { Call(links_.pathSmoothingChanged); };
-    m.AddItem(Choice(ORVO_TEXT("Smooth the position"), levels, IntWord(param::kPathKept), ORVO_TEXT("position"), changed));
-    m.AddItem(Choice(ORVO_TEXT("Smooth the angles"), levels, IntWord(param::kPathKept + 1), ORVO_TEXT("angles"), changed));
-    m.AddItem(Choice(ORVO_TEXT("Smooth the lens"), levels, IntWord(param::kPathKept + 2), ORVO_TEXT("lens"), changed));
+    m.AddItem(Choice(ORVO_TEXT("Smooth the position"), levels, IntWord(param::kPathSmoothing), ORVO_TEXT("position"), changed));
+    m.AddItem(Choice(ORVO_TEXT("Smooth the angles"), levels, IntWord(param::kPathSmoothing + 1), ORVO_TEXT("angles"), changed));
+    m.AddItem(Choice(ORVO_TEXT("Smooth the lens"), levels, IntWord(param::kPathSmoothing + 2), ORVO_TEXT("lens"), changed));
     EndSubMenu(m);
 }
 
