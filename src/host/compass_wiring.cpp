@@ -6,7 +6,7 @@ namespace orvo {
 
 void OrvoCore::ConnectCompassActions()
 {
-    hotkeyActions.toggleCarCompass = [this] { ToggleCarCompass(); };
+    hotkeyActions.Connect(Operation::ToggleCarCompass, [this] { ToggleCarCompass(); });
 }
 
 void OrvoCore::ToggleCarCompass()

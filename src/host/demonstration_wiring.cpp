@@ -26,8 +26,8 @@ void OrvoCore::ConnectDemonstration()
         host_calls::SelectHostCamera(HostCameraObject(), kHostCameraTrackside, kPluginCallTag);
     };
     demonstration.hooks.liveView = [this] { return &cameraView; };
-    hotkeyActions.demonstrationSwitch = [this] { demonstration.Switch(); };
-    hotkeyActions.demonstrationNextScene = [this] { demonstration.NextScene(); };
+    hotkeyActions.Connect(Operation::DemonstrationSwitch, [this] { demonstration.Switch(); });
+    hotkeyActions.Connect(Operation::DemonstrationNextScene, [this] { demonstration.NextScene(); });
 }
 
 void OrvoCore::EnablePageKeys()

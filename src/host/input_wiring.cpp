@@ -19,7 +19,7 @@ constexpr float kInertiaNoticeSeconds = 3.0f;
 
 void OrvoCore::ConnectHotkeyActions()
 {
-    hotkeyActions.toggleFreeCameraInertia = [this] { ToggleFreeCameraInertia(); };
+    hotkeyActions.Connect(Operation::ToggleFreeCameraInertia, [this] { ToggleFreeCameraInertia(); });
 }
 
 void OrvoCore::SelectFreeCamController()

@@ -26,16 +26,6 @@ float Distance(const Vec3& a, const Vec3& b)
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-void BindNavigation(MenuNavigation& nav, MenuSystem& menus)
-{
-    nav.up = [&menus] { menus.NavigateUp(); };
-    nav.down = [&menus] { menus.NavigateDown(); };
-    nav.left = [&menus] { menus.NavigateLeft(); };
-    nav.right = [&menus] { menus.NavigateRight(); };
-    nav.select = [&menus] { menus.NavigateSelect(); };
-    nav.back = [&menus] { menus.NavigateBack(); };
-}
-
 }  // namespace
 
 void OrvoCore::BuildOverlayParts()
@@ -81,9 +71,7 @@ void OrvoCore::BuildOverlayParts()
     links.applyPreset = [this](uint32_t slot) { ApplyPreset(slot); };
     links.presetSlots = static_cast<uint32_t>(presets.slots.size());
 
-    links.togglePages = [this] {
-        if (hotkeyActions.toggleHelpPages) hotkeyActions.toggleHelpPages();
-    };
+    links.togglePages = [this] { hotkeyActions.Run(Operation::ToggleHelpPages); };
     links.pagesShown = [this] { return overlay.pages && overlay.pages->Visible(); };
 
     links.currentModeAction = [this](int32_t argument) {
@@ -175,13 +163,7 @@ void OrvoCore::StartTutorial()
 
 void OrvoCore::ConnectMenuActions()
 {
-    // The first menu key of a fresh installation starts the tour instead.
-    const auto toggleMenus = hotkeyActions.toggleOverlayMenus;
-    hotkeyActions.toggleOverlayMenus = [this, toggleMenus] {
-        if (tutorial.Start()) return;
-        if (toggleMenus) toggleMenus();
-    };
-    hotkeyActions.toggleSecondMenus = [this] {
+    hotkeyActions.Connect(Operation::ToggleSecondMenus, [this] {
         if (tutorial.Start()) return;
         if (!cameraSystemOn) {
             overlay.HideAll();
@@ -190,24 +172,24 @@ void OrvoCore::ConnectMenuActions()
         if (!overlay.tree) return;
         MenuSystem& live = overlay.tree->LiveData();
         live.SetVisible(!live.Visible());
-    };
-    hotkeyActions.toggleHelpPages = [this] {
+    });
+    hotkeyActions.Connect(Operation::ToggleHelpPages, [this] {
         if (CurrentGameMode() == game_mode::kDriving || !overlay.pages) return;
         if (!cameraSystemOn)
             overlay.pages->ShowHintPage();
         else if (const CameraMode* mode = camera.Current())
             overlay.pages->ShowCameraPage(mode->id);
         overlay.pages->TogglePages();
-    };
-    hotkeyActions.toggleHelpTable = [this] {
+    });
+    hotkeyActions.Connect(Operation::ToggleHelpTable, [this] {
         if (CurrentGameMode() == game_mode::kDriving || !overlay.pages) return;
         overlay.pages->ToggleKeyTable();
-    };
-    hotkeyActions.toggleOverlayElement = [this] {
+    });
+    hotkeyActions.Connect(Operation::ToggleOverlayElement, [this] {
         if (overlay.grid) overlay.grid->visible = !overlay.grid->visible;
-    };
-    BindNavigation(hotkeyActions.practiceMenu, tutorial.practice);
-    hotkeyActions.tutorialNextStep = [this] { tutorial.NextStep(); };
+    });
+    ConnectMenuKeys(hotkeyActions, Operation::PracticeUp, tutorial.practice);
+    hotkeyActions.Connect(Operation::TutorialNextStep, [this] { tutorial.NextStep(); });
 }
 
 void OrvoCore::SyncPathSmoothing()

@@ -162,6 +162,9 @@ private:
     void HideMenusWithTheirPanel();
 };
 
+// Connects the six menu steps from up (up, down, left, right, select, back) to the menus.
+void ConnectMenuKeys(HotkeyActions& actions, Operation up, MenuSystem& menus);
+
 // The process's one OrvoCore, constructed when the library loads.
 OrvoCore& Core();
 

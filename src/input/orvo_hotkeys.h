@@ -9,8 +9,9 @@ namespace orvo {
 
 class InputState;
 
-// Start-up step: fills the list, registers the fixed keys, brings in the hotkey file, then
-// registers the commands. Actions call the fields of actions, which must outlive the process.
+// Start-up step: fills the list from the command table, registers the fixed keys and the
+// commands' pad buttons, brings in the hotkey file, then registers the commands. Keys run the
+// operations of actions, which must outlive the dispatcher.
 void CreateOrvoHotkeys(HotkeyActions& actions, InputState& input, HotkeyList& list);
 
 // Registers every command with an action, in list order.

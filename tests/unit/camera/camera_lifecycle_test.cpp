@@ -43,15 +43,15 @@ TEST_F(CameraLifecycleTest, HotkeysReachTheCameraEngine)
     EXPECT_EQ(core.camera.Current()->id, 1) << "the attached camera is current from the start";
     Store(13);
     Store(8);
-    core.hotkeyActions.stepCamera(+1);
+    core.hotkeyActions.Run(Operation::StepCamera, +1);
     EXPECT_TRUE(core.cameraSystemOn);
-    core.hotkeyActions.stepCamera(+1);
+    core.hotkeyActions.Run(Operation::StepCamera, +1);
     EXPECT_EQ(core.camera.Current()->id, 2);
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     EXPECT_TRUE(core.hotkeyActions.isFreeCameraCurrent());
-    core.hotkeyActions.stepCamera(+3);
-    core.hotkeyActions.modeAction(0);  // the orbit keeps its fixed centre only when asked to
-    core.hotkeyActions.toggleAutomaticMode();
+    core.hotkeyActions.Run(Operation::StepCamera, +3);
+    core.hotkeyActions.Run(Operation::ModeAction, 0);  // the orbit keeps its fixed centre only when asked to
+    core.hotkeyActions.Run(Operation::ToggleAutomaticMode);
     EXPECT_TRUE(core.automaticMode);
 }
 

@@ -123,7 +123,7 @@ TEST_F(CueAndCarCoreTest, CarCompassCommandOnlyWhileThePluginsCameraRunsByHand)
         CompassOverlay& compass = core.overlay.compass;
         compass.visible = false;
         compass.enabledForCamera = true;
-        core.hotkeyActions.toggleCarCompass();
+        core.hotkeyActions.Run(Operation::ToggleCarCompass);
         EXPECT_EQ(compass.visible, c.flips) << c.gameMode;
         EXPECT_EQ(compass.enabledForCamera, true) << "both flags follow the first when it flips";
     }

@@ -71,7 +71,7 @@ protected:
         LiveSettings().tutorialDone = 1;
         Store(13);
         Store(8);
-        core.hotkeyActions.stepCamera(+1);
+        core.hotkeyActions.Run(Operation::StepCamera, +1);
     }
 
     [[nodiscard]] MenuSystem& Menus() { return core.overlay.menus; }
