@@ -41,13 +41,10 @@ void OrvoOverlayMenus::BuildTrackside(int32_t id)
 {
     if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuTrackside"));
-    Settings& s = *links_.settings;
     m.AddItem(cameraSelector_);
     AddSubMenu(m, MenuTypes::LensAndZoom, ORVO_TEXT("Lens and zoom..."), GetText(ORVO_TEXT("lens")));
-    m.AddItem(Value(ORVO_TEXT("Stand spacing"), &s.sceneSpacing, 10.0f, 10.0f, 2000.0f, ORVO_TEXT("%.0f m"),
-                    ORVO_TEXT("spacing")));
-    m.AddItem(Value(ORVO_TEXT("Stand beside the road"), &s.sceneSideOffset, 0.5f, 0.0f, 5.0f, ORVO_TEXT("%.1f m"),
-                    ORVO_TEXT("side")));
+    m.AddItem(Setting(&Settings::sceneSpacing));
+    m.AddItem(Setting(&Settings::sceneSideOffset));
     AddSubMenu(m, MenuTypes::AimPoint, ORVO_TEXT("Aim point..."), GetText(ORVO_TEXT("aimPoint")));
     m.AddItem(Action(ORVO_TEXT("Place new stands"), [this] { Call(links_.rebuildScenes); }, ORVO_TEXT("newStands")));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "camera/control_schemes.h"
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
@@ -182,13 +181,8 @@ void OrvoOverlayMenus::CreateSharedItems()
     compassAction_ = Switch(ORVO_TEXT("Show car compass"), ORVO_TEXT("Hide car compass"), links_.compassShown,
                             [this] { Call(links_.toggleCompass); }, ORVO_TEXT("compass"));
 
-    Settings* settings = links_.settings;
-    controlScheme_ = Choice(ORVO_TEXT("Control scheme"), {std::begin(kSchemeNames), std::end(kSchemeNames)},
-                            settings ? &settings->freeCamMode : nullptr, ORVO_TEXT("controlScheme"),
-                            [this](int) { Call(links_.controlSchemeChanged); });
-    inertiaChoice_ = Choice(ORVO_TEXT("Inertia"), {ORVO_TEXT("Off"), ORVO_TEXT("On")},
-                            settings ? &settings->freeCamInertia : nullptr, ORVO_TEXT("inertia"),
-                            [this](int) { Call(links_.inertiaChanged); });
+    controlScheme_ = Setting(&Settings::freeCamMode, [this](int) { Call(links_.controlSchemeChanged); });
+    inertiaChoice_ = Setting(&Settings::freeCamInertia, [this](int) { Call(links_.inertiaChanged); });
 }
 
 void OrvoOverlayMenus::CreateMainMenu()

@@ -14,6 +14,8 @@
 #include "overlay/menu_panel.h"
 #include "overlay/menu_system.h"
 #include "overlay/menu_types.h"
+#include "overlay/setting_item.h"
+#include "settings/settings_table.h"
 
 namespace orvo {
 
@@ -94,11 +96,19 @@ private:
     [[nodiscard]] bool HasCamera(int32_t id) const { return menuOfCamera_.count(id) != 0; }
     [[nodiscard]] float* Word(int word) const { return links_.params ? links_.params->FloatAt(word) : nullptr; }
     [[nodiscard]] int32_t* IntWord(int word) const { return links_.params ? links_.params->IntAt(word) : nullptr; }
+    // The menu line of the settings table's row for the member.
+    template <class T>
+    [[nodiscard]] MenuItem Setting(T Settings::*member, std::function<void(int)> onChoice = {}) const
+    {
+        const SettingRow* row = FindSetting(settingRows_, member);
+        return row ? SettingItem(*row, links_.settings, std::move(onChoice)) : MenuItem{};
+    }
 
     MenuSystem& menus_;
     CameraIdMap menuOfCamera_;
     std::map<std::string, std::string> cameraTitles_;  // camera menu name -> the title it shows
     MenuLinks links_;
+    std::vector<SettingRow> settingRows_ = SettingsTable();
     MenuStyle style_;
     MenuSystem liveData_;
     MenuSystem framing_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "camera/control_schemes.h"
+#include "settings/control_schemes.h"
 #include "input/command_ids.h"
 #include "input/command_table.h"
 #include "input/hotkey_list.h"

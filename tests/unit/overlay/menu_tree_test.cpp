@@ -201,7 +201,8 @@ TEST_F(MenuTreeTest, EveryEditableItemEditsItsOwnWordWithItsRangeStepAndScale)
         {Sub(M::FlyingSpeeds), K::Value, &s.freeCamLateralSpeed, s.freeCamMinSpeed, s.freeCamSpeedLimit, 1},
         {Sub(M::FlyingSpeeds), K::Value, &s.freeCamVerticalSpeed, s.freeCamMinSpeed, s.freeCamSpeedLimit, 1},
         {Sub(M::FlyingSpeeds), K::Toggle, &s.inertiaLateral}, {Sub(M::FlyingSpeeds), K::Toggle, &s.inertiaVertical},
-        {Sub(M::Mouse), K::Value, &s.mouseSensitivity, 0.05f, 4, 0.05f},
+        // The settings file's lower bound, which stored files rely on.
+        {Sub(M::Mouse), K::Value, &s.mouseSensitivity, 0.001f, 4, 0.05f},
         {Sub(M::Mouse), K::Value, &s.mouseAcceleration, 0.05f, 1, 0.05f},
         {Sub(M::Mouse), K::Value, &s.mouseSmoothing, 0.5f, 20, 0.5f},
         {Sub(M::Mouse), K::Value, &s.wheelZoomStep, 0.001f, 0.1f, 0.001f},
