@@ -1,7 +1,5 @@
 // OrvoCore's share of the menu tree, the help pages and the tour: what their items and keys
 // reach in the camera engine, the settings file and the input layer.
-#include <cmath>
-
 #include "host/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
@@ -17,15 +15,6 @@ namespace {
 constexpr int32_t kTransitionId = 5;
 constexpr int32_t kPathId = 8;
 constexpr float kSavedNoticeSeconds = 3.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kMetresPerSecondToKmh = 3.6f;
-
-float Distance(const Vec3& a, const Vec3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 }  // namespace
 
 void OrvoCore::BuildOverlayParts()
@@ -105,8 +94,7 @@ void OrvoCore::BuildOverlayParts()
     links.pathFirstDistance = &camera.path.firstDistance;
     links.pathLastDistance = &camera.path.lastDistance;
 
-    links.readLiveData = [this](std::array<float, kLiveDataValues>& out) { ReadLiveData(out); };
-    links.readFraming = [this](std::array<float, kFramingValues>& out) { ReadFraming(out); };
+    links.camera = &camera;
     ConnectCompassAndSoundLinks(links);
 
     PagesLinks pageLinks;
@@ -204,35 +192,6 @@ void OrvoCore::ShowCameraMenuAndPage(int32_t cameraId)
     if (cameraId == kPathId) SyncPathSmoothing();
     if (overlay.tree) overlay.tree->ShowCameraMenu(cameraId);
     if (overlay.pages) overlay.pages->ShowCameraPage(cameraId);
-}
-
-void OrvoCore::ReadLiveData(std::array<float, kLiveDataValues>& out) const
-{
-    const CameraView& v = camera.view;
-    const HostView& car = camera.hostView;
-    out[0] = v.position.x;
-    out[1] = v.position.y;
-    out[2] = v.position.z;
-    // + 0.0f turns a negative zero into a plain one for the display.
-    out[3] = v.angles.x * kRadiansToDegrees + 0.0f;
-    out[4] = -v.angles.y * kRadiansToDegrees + 0.0f;  // a positive pitch looks down
-    out[5] = v.angles.z * kRadiansToDegrees + 0.0f;
-    out[6] = v.fieldOfView;
-    out[7] = v.zoom;
-    out[8] = Distance(v.position, car.anchor);
-    out[9] = v.carBearing;
-    out[10] = v.position.z - car.anchor.z;
-    out[11] = v.carScreenX;
-    out[12] = car.planarSpeed * kMetresPerSecondToKmh;
-    out[13] = camera.DistanceDriven();
-    out[14] = camera.clock.stageTime;
-    out[15] = static_cast<float>(camera.scenes.currentIndex);
-}
-
-void OrvoCore::ReadFraming(std::array<float, kFramingValues>& out) const
-{
-    out[0] = camera.view.fieldOfView;
-    out[1] = Distance(camera.view.position, camera.hostView.anchor);
 }
 
 }  // namespace orvo

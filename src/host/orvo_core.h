@@ -107,9 +107,6 @@ public:
     // The compass and sound items of the menus, and the tour's compass step.
     void ConnectCompassAndSoundLinks(MenuLinks& links);
     void ShowCompassForTour(bool on);
-    // The read-out menus' live values.
-    void ReadLiveData(std::array<float, kLiveDataValues>& out) const;
-    void ReadFraming(std::array<float, kFramingValues>& out) const;
 
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();

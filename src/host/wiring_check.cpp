@@ -142,8 +142,7 @@ int CheckMenuLinks(const MenuLinks& l)
     ORVO_SLOT(check, l, pathSmoothingChanged);
     ORVO_SLOT(check, l, pathFirstDistance);
     ORVO_SLOT(check, l, pathLastDistance);
-    ORVO_SLOT(check, l, readLiveData);
-    ORVO_SLOT(check, l, readFraming);
+    ORVO_SLOT(check, l, camera);
     return check.Missing();
 }
 

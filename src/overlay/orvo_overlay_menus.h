@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "overlay/camera_id_map.h"
+#include "overlay/live_readouts.h"
 #include "overlay/menu_links.h"
 #include "overlay/menu_panel.h"
 #include "overlay/menu_system.h"
@@ -34,7 +35,7 @@ public:
     // Panels show in every game mode but 1.
     void UpdateOnGameModeChange(int32_t gameMode);
 
-    // The sixteen live values, drawn while their system is visible.
+    // The live values, drawn while their system is visible.
     [[nodiscard]] MenuSystem& LiveData() { return liveData_; }
     // The two framing values, drawn while their timer runs.
     [[nodiscard]] MenuSystem& Framing() { return framing_; }
@@ -54,6 +55,8 @@ private:
     void CreateMainMenu();
     void CreateSharedItems();
     void CreateReadouts();
+    // The rows' values, when the links name a camera.
+    void Read(const std::vector<Readout>& readouts, std::vector<float>& values) const;
     Menu& BeginMenu(const std::string& name, const char* textTable);
     Menu& BeginMenu(MenuTypes type, const char* textTable) { return BeginMenu(MenuName(type), textTable); }
     void EndSubMenu(Menu& menu);
@@ -112,8 +115,11 @@ private:
     MenuStyle style_;
     MenuSystem liveData_;
     MenuSystem framing_;
-    std::array<float, kLiveDataValues> liveValues_{};
-    std::array<float, kFramingValues> framingValues_{};
+    std::vector<Readout> liveReadouts_ = LiveDataReadouts();
+    std::vector<Readout> framingReadouts_ = FramingReadouts();
+    // One shown value per read-out row; the menus' lines point into them.
+    std::vector<float> liveValues_ = std::vector<float>(liveReadouts_.size());
+    std::vector<float> framingValues_ = std::vector<float>(framingReadouts_.size());
     int32_t presetSlot_ = 0;
 
     MenuItem cameraSelector_;
