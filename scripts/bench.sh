@@ -5,18 +5,23 @@
 #   bash scripts/bench.sh              timings
 #   bash scripts/bench.sh --callgrind  adds instructions per frame (scripts/callgrind.sh)
 #   bash scripts/bench.sh --wine       adds the absent-gamepad poll, measured under Wine
-#   bash scripts/bench.sh --all        both
+#   bash scripts/bench.sh --device     adds the overlay's cost on a real Direct3D 9 device under
+#                                      Wine: CPU time of the plug-in's part of a frame, draw calls,
+#                                      state changes and buffer locks per frame
+#   bash scripts/bench.sh --all        all of them
 # Exits 1 when a frame allocated or a figure misses its target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 callgrind=0
 wine=0
+device=0
 for option in "$@"; do
   case "$option" in
     --callgrind) callgrind=1 ;;
     --wine) wine=1 ;;
-    --all) callgrind=1; wine=1 ;;
+    --device) device=1 ;;
+    --all) callgrind=1; wine=1; device=1 ;;
     *) echo "bench.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done
@@ -26,7 +31,7 @@ cmake --preset bench >/dev/null
 cmake --build --preset bench --target orvo_benchmarks >/dev/null
 results=build/bench/results
 mkdir -p "$results"
-rm -f "$results/instructions.tsv" "$results/pad.tsv"
+rm -f "$results/instructions.tsv" "$results/pad.tsv" "$results/device.tsv"
 
 # Five repetitions of every benchmark; the table takes their medians.
 build/bench/bench/orvo_benchmarks --benchmark_repetitions=5 --benchmark_min_time=0.2 \
@@ -42,6 +47,16 @@ if [ "$wine" = 1 ]; then
   cmake --build --preset win32 --target orvo_pad_poll >/dev/null
   WINEDEBUG=-all WINEPREFIX="$PWD/build/win32/wineprefix" wine build/win32/bench/pad_poll/orvo_pad_poll.exe \
     >"$results/pad.tsv"
+fi
+
+if [ "$device" = 1 ]; then
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32 --target sim_device_bench >/dev/null
+  source scripts/display.sh
+  start_display
+  (cd build/win32/host && WINEDEBUG=-all WINEPREFIX="$PWD/../wineprefix" \
+    wine orvo_host.exe sim_device_bench.dll 2000 >"$PWD/../../bench/results/device.tsv")
+  WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -k 2>/dev/null || true
 fi
 
 python3 scripts/bench_table.py "$results"

@@ -3,6 +3,9 @@
 timings.json       Google Benchmark's output, medians of the repetitions
 instructions.tsv   optional: <figure> <instructions per frame> (scripts/callgrind.sh)
 pad.tsv            optional: <figure> <nanoseconds per call> (the Windows pad probe under Wine)
+device.tsv         optional: the overlay on a real Direct3D 9 device under Wine, one row per case
+                   (sim/device_bench): median microseconds of the plug-in's part of a frame, then
+                   draw calls, state changes, state block captures and applies, locks per frame
 
 Times are CPU time of the benchmark process (wall time on this shared machine also holds other
 people's builds); start-up is wall time inside a fresh process. Exits 1 when a figure misses
@@ -24,6 +27,8 @@ TARGETS = [
     ("start-up/", "ns", 20e6),
 ]
 PER_FRAME = ("pipeline/", "host frame/", "whole frame/", "path/playback", "pad/")
+# With everything shown, the overlay's draw calls a frame on the real device.
+DEVICE_DRAW_LIMIT = 10
 
 
 def short(ns):
@@ -98,10 +103,46 @@ def main(folder):
         if i == 0:
             print("  ".join("-" * w for w in widths))
     print(f"\nFrame budget: 240 Hz = {short(FRAME_NS)}. Medians of 5 repetitions; CPU time except start-up.")
+    failed += print_device_table(folder)
     if failed:
         print("Missed: " + ", ".join(failed))
         return 1
     return 0
+
+
+def print_device_table(folder):
+    """The device rows, when --device ran; returns the cases that missed their target."""
+    path = folder / "device.tsv"
+    if not path.exists():
+        return []
+    lines = [line.rstrip("\r").split("\t") for line in path.read_text().splitlines() if line.strip()]
+    rows = [line for line in lines[1:] if len(line) == 6]
+    if not rows:
+        print("\nThe device bench printed nothing (see build/win32/host).")
+        return ["device"]
+    header = ("on the device (Wine)", "median", "of 240 Hz frame", "draws", "state changes", "state blocks",
+              "locks", "target", "")
+    table = [header]
+    failed = []
+    for name, micros, draws, states, blocks, locks in rows:
+        ns = float(micros) * 1e3
+        target, met = "", True
+        if name.startswith("everything"):
+            target = f"<= {DEVICE_DRAW_LIMIT} draws"
+            met = float(draws) <= DEVICE_DRAW_LIMIT
+        if not met:
+            failed.append("device/" + name)
+        table.append((name, short(ns), f"{ns / FRAME_NS:.2%}", draws, states, blocks, locks, target,
+                      "" if met else "MISSED"))
+    widths = [max(len(r[i]) for r in table) for i in range(len(header))]
+    print()
+    for i, r in enumerate(table):
+        print("  ".join(cell.ljust(w) if c == 0 else cell.rjust(w) for c, (cell, w) in enumerate(zip(r, widths))).rstrip())
+        if i == 0:
+            print("  ".join("-" * w for w in widths))
+    print("Device: the plug-in's part of a host frame on Direct3D 9 under Wine (Mesa, Xvfb), median of "
+          "2,000 frames, performance counter; calls per frame counted at the device.")
+    return failed
 
 
 if __name__ == "__main__":

@@ -73,7 +73,34 @@ void SetHostOverlayStates(IDirect3DDevice9* d)
     d->SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
 }
 
+// A 32-bit surface's rows into pixels.
+bool CopyPixels(IDirect3DSurface9* surface, int32_t width, int32_t height, std::vector<uint32_t>& pixels)
+{
+    D3DLOCKED_RECT locked{};
+    if (FAILED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return false;
+    pixels.resize(static_cast<size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * width], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
+                    static_cast<size_t>(width) * 4);
+    surface->UnlockRect();
+    return true;
+}
+
 }  // namespace
+
+D3DPRESENT_PARAMETERS PresentParameters(HWND window, int32_t width, int32_t height)
+{
+    D3DPRESENT_PARAMETERS p{};
+    p.BackBufferWidth = static_cast<UINT>(width);
+    p.BackBufferHeight = static_cast<UINT>(height);
+    p.BackBufferFormat = D3DFMT_X8R8G8B8;
+    p.BackBufferCount = 1;
+    p.SwapEffect = D3DSWAPEFFECT_COPY;  // the back buffer stays readable after Present
+    p.hDeviceWindow = window;
+    p.Windowed = TRUE;
+    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    return p;
+}
 
 D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height)
 {
@@ -87,15 +114,7 @@ D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(hei
     if (!direct3d) return;
     direct3d_ = direct3d;
 
-    D3DPRESENT_PARAMETERS p{};
-    p.BackBufferWidth = static_cast<UINT>(width);
-    p.BackBufferHeight = static_cast<UINT>(height);
-    p.BackBufferFormat = D3DFMT_X8R8G8B8;
-    p.BackBufferCount = 1;
-    p.SwapEffect = D3DSWAPEFFECT_COPY;  // the back buffer stays readable after Present
-    p.hDeviceWindow = window;
-    p.Windowed = TRUE;
-    p.PresentationInterval = D3DPRESENT_INTERVAL_IMMEDIATE;
+    D3DPRESENT_PARAMETERS p = PresentParameters(window, width, height);
     IDirect3DDevice9* device = nullptr;
     if (FAILED(direct3d->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window, D3DCREATE_SOFTWARE_VERTEXPROCESSING,
                                       &p, &device)))
@@ -105,6 +124,7 @@ D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(hei
 
 D3DWindow::~D3DWindow()
 {
+    HoldDefaultPoolBuffer(false);
     if (device_) AsDevice(device_)->Release();
     if (direct3d_) static_cast<IDirect3D9*>(direct3d_)->Release();
     if (window_) DestroyWindow(static_cast<HWND>(window_));
@@ -131,6 +151,31 @@ bool D3DWindow::Frame(const std::function<void()>& hostCode, const std::function
     return true;
 }
 
+bool D3DWindow::Reset(int32_t width, int32_t height)
+{
+    if (!device_) return false;
+    const auto window = static_cast<HWND>(window_);
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    D3DPRESENT_PARAMETERS p = PresentParameters(window, width, height);
+    if (FAILED(AsDevice(device_)->Reset(&p))) return false;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void D3DWindow::HoldDefaultPoolBuffer(bool hold)
+{
+    if (!device_) return;
+    auto* buffer = static_cast<IDirect3DVertexBuffer9*>(heldBuffer_);
+    if (!hold && buffer) {
+        buffer->Release();
+        heldBuffer_ = nullptr;
+    } else if (hold && !buffer &&
+               SUCCEEDED(AsDevice(device_)->CreateVertexBuffer(96, 0, 0, D3DPOOL_DEFAULT, &buffer, nullptr))) {
+        heldBuffer_ = buffer;
+    }
+}
+
 bool D3DWindow::SaveBackBuffer(const std::string& pngPath) const
 {
     if (!device_) return false;
@@ -153,19 +198,26 @@ bool D3DWindow::ReadPicture(const std::string& path, int32_t& width, int32_t& he
         return false;
     bool ok = SUCCEEDED(D3DXLoadSurfaceFromFileA(surface, nullptr, nullptr, path.c_str(), nullptr, D3DX_FILTER_NONE, 0,
                                                  nullptr));
-    D3DLOCKED_RECT locked{};
-    if (ok && SUCCEEDED(surface->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
-        width = static_cast<int32_t>(info.Width);
-        height = static_cast<int32_t>(info.Height);
-        pixels.resize(static_cast<size_t>(width) * height);
-        for (int32_t y = 0; y < height; ++y)
-            std::memcpy(&pixels[static_cast<size_t>(y) * width], static_cast<const uint8_t*>(locked.pBits) + y * locked.Pitch,
-                        static_cast<size_t>(width) * 4);
-        surface->UnlockRect();
-    } else {
-        ok = false;
-    }
+    width = static_cast<int32_t>(info.Width);
+    height = static_cast<int32_t>(info.Height);
+    ok = ok && CopyPixels(surface, width, height, pixels);
     surface->Release();
+    return ok;
+}
+
+bool D3DWindow::ReadBackBuffer(std::vector<uint32_t>& pixels) const
+{
+    if (!device_) return false;
+    IDirect3DDevice9* d = AsDevice(device_);
+    IDirect3DSurface9* back = nullptr;
+    if (FAILED(d->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return false;
+    IDirect3DSurface9* copy = nullptr;
+    bool ok = SUCCEEDED(d->CreateOffscreenPlainSurface(static_cast<UINT>(width_), static_cast<UINT>(height_),
+                                                      D3DFMT_X8R8G8B8, D3DPOOL_SYSTEMMEM, &copy, nullptr)) &&
+              SUCCEEDED(d->GetRenderTargetData(back, copy));
+    ok = ok && CopyPixels(copy, width_, height_, pixels);
+    if (copy) copy->Release();
+    back->Release();
     return ok;
 }
 
@@ -181,8 +233,11 @@ D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(hei
 D3DWindow::~D3DWindow() = default;
 void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }
 bool D3DWindow::Frame(const std::function<void()>&, const std::function<void()>&, bool) { return false; }
+bool D3DWindow::Reset(int32_t, int32_t) { return false; }
+void D3DWindow::HoldDefaultPoolBuffer(bool) {}
 bool D3DWindow::SaveBackBuffer(const std::string&) const { return false; }
 bool D3DWindow::ReadPicture(const std::string&, int32_t&, int32_t&, std::vector<uint32_t>&) const { return false; }
+bool D3DWindow::ReadBackBuffer(std::vector<uint32_t>&) const { return false; }
 
 #endif
 

@@ -44,9 +44,19 @@ public:
     // One host frame around hostCode, the game's own picture (scene) drawn first; false when
     // the device refused the scene. A frame nobody watches can skip presenting.
     bool Frame(const std::function<void()>& hostCode, const std::function<void()>& scene = {}, bool present = true);
+    // The host's own device reset, as the game makes one when it leaves full screen or changes
+    // resolution: the window and the back buffer take the new size. False when the device
+    // refused it (the size stays).
+    bool Reset(int32_t width, int32_t height);
+    // Keeps a buffer of the host's own in the device's default pool, which makes every reset
+    // fail while it lives: a game that forgot one.
+    void HoldDefaultPoolBuffer(bool hold);
     bool SaveBackBuffer(const std::string& pngPath) const;
     // Reads a picture file into rows of 0xAARRGGBB pixels.
     bool ReadPicture(const std::string& path, int32_t& width, int32_t& height, std::vector<uint32_t>& pixels) const;
+    // The back buffer as it stands, in rows of 0xXXRRGGBB pixels (width x height); much faster
+    // than a picture file for tests that only look.
+    bool ReadBackBuffer(std::vector<uint32_t>& pixels) const;
 
     // The game picture behind the overlay.
     static constexpr uint32_t kSceneColor = 0xFF3A6EA5;
@@ -57,6 +67,7 @@ private:
     void* window_ = nullptr;
     void* direct3d_ = nullptr;
     void* device_ = nullptr;
+    void* heldBuffer_ = nullptr;
 };
 
 }  // namespace orvo::sim

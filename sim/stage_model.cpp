@@ -165,6 +165,15 @@ void StageModel::WriteCameraPose(const Vec3& eye, const Rotation& look)
     host_.Write<float>(camera + 0x2C, eye.z);
 }
 
+void StageModel::WriteGameCamera(double t)
+{
+    const CarPose car = PoseAt(t);
+    const Vec3 eye = car.position - car.rotation.rows[1] * 7.5f + Vec3{0.0f, 0.0f, 2.4f};
+    WriteCameraPose(eye, LookAt(eye, car.position + car.rotation.rows[1] * 4.0f, 0.0f, car.rotation));
+    host_.Write<float>(host_.Base() + layout::kFieldOfViewOutput, kHostFieldOfView);
+    host_.Write<float>(host_.Objects().carView + layout::kZoomValue, 1.0f);
+}
+
 Vec3 StageModel::CameraPosition() const
 {
     const uint32_t t = host_.Objects().carView + layout::kCameraTransform;

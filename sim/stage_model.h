@@ -75,6 +75,9 @@ public:
 
     // The host camera's pose as the game's camera code stores it: rotation rows, then the eye.
     void WriteCameraPose(const Vec3& eye, const Rotation& look);
+    // The game's own chase camera at stage time t, with its field of view and zoom, as its
+    // camera code leaves them before the plug-in's call there.
+    void WriteGameCamera(double t);
     // Reads back what the plug-in wrote into the host camera.
     [[nodiscard]] Vec3 CameraPosition() const;
     [[nodiscard]] Rotation CameraRotation() const;

@@ -13,12 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "camera/camera_math.h"
 #include "d3d_window.h"
-#include "demo_input.h"
-#include "host/host_layout.h"
 #include "host_code.h"
 #include "page_painter.h"
+#include "player_input.h"
 #include "plugin_loader.h"
 #include "run_script.h"
 #include "run_statistics.h"
@@ -28,8 +26,6 @@
 
 namespace orvo::sim {
 namespace {
-
-namespace layout = orvo::host_layout;
 
 constexpr int32_t kWidth = 1280, kHeight = 720;
 constexpr double kFrameRate = 30.0;
@@ -79,7 +75,6 @@ public:
 private:
     void ApplyStep(const RunStep& step);
     void EndTimedInput();
-    void WriteHostCamera();
     void Frame();
     void Save(const std::string& file);
     [[nodiscard]] bool Driving() const { return gameMode_ == kModeDriving || gameMode_ == kModeDrivingStage; }
@@ -93,7 +88,7 @@ private:
     std::unique_ptr<HostCode> code_;
     std::unique_ptr<PagePainter> painter_;
     std::unique_ptr<SceneRenderer> scene_;
-    std::unique_ptr<DemoInput> input_;
+    std::unique_ptr<PlayerInput> input_;
     HostPluginInterface* plugin_ = nullptr;
     RunStatistics statistics_;
 
@@ -130,17 +125,6 @@ HostCamera DemoRun::CameraInHost() const
     c.rotation = stage_.CameraRotation();
     c.fieldOfView = stage_.CameraFieldOfView();
     return c;
-}
-
-// The game's own camera, as its camera code leaves it before the plug-in's call in that code:
-// behind and above the car. When the plug-in drives, it overwrites this in the same frame.
-void DemoRun::WriteHostCamera()
-{
-    const CarPose car = stage_.PoseAt(stageTime_);
-    const Vec3 eye = car.position - car.rotation.rows[1] * 7.5f + Vec3{0.0f, 0.0f, 2.4f};
-    stage_.WriteCameraPose(eye, LookAt(eye, car.position + car.rotation.rows[1] * 4.0f, 0.0f, car.rotation));
-    host_.Write<float>(host_.Base() + layout::kFieldOfViewOutput, kHostFieldOfView);
-    host_.Write<float>(host_.Objects().carView + layout::kZoomValue, 1.0f);
 }
 
 void DemoRun::ApplyStep(const RunStep& step)
@@ -260,7 +244,7 @@ void DemoRun::Frame()
         }
     };
     const auto hostCode = [&] {
-        WriteHostCamera();
+        stage_.WriteGameCamera(stageTime_);
         code_->RunFrame();
     };
     // Only pictures are presented: under a virtual display the copy to the window is most of
@@ -311,7 +295,7 @@ int DemoRun::Run()
     code_ = std::make_unique<HostCode>(host_);
     plugin_ = library.create(painter_.get());
     std::printf("demo: the plug-in calls itself \"%s\"\n", plugin_->slots->getName(plugin_));
-    input_ = std::make_unique<DemoInput>(window_->Window());
+    input_ = std::make_unique<PlayerInput>(window_->Window());
     std::printf("demo: scripted gamepad %s\n", input_->PadAvailable() ? "connected" : "not available");
 
     size_t next = 0;

@@ -5,6 +5,7 @@
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
 #include "overlay/text_object.h"
+#include "platform/device_reset.h"
 #include "platform/graphics.h"
 #include "support/scrambled.h"
 
@@ -80,6 +81,10 @@ void CompassOverlay::Draw()
     if (second) second->Draw();
     if (caption) caption->Draw();
 }
+
+void CompassOverlay::DeviceLost() { platform::SpriteDeviceLost(sprite); }
+
+void CompassOverlay::DeviceReset() { platform::SpriteDeviceReset(sprite); }
 
 void CompassOverlay::SetReading(const CompassReading& reading)
 {

@@ -27,6 +27,10 @@ public:
     // visibility flags are set.
     void Draw();
 
+    // The sprite's device objects, around a reset of the host's device.
+    void DeviceLost();
+    void DeviceReset();
+
     void SetReading(const CompassReading& reading);
     // On every camera switch, from the new mode.
     void SetVisible(bool shown);

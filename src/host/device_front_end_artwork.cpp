@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/device_reset.h"
 #include "platform/graphics.h"
 
 namespace orvo {
@@ -24,7 +25,7 @@ bool DeviceFrontEndArtwork::LoadBanner(const std::string& imagePath)
 
 void DeviceFrontEndArtwork::DrawBanner(const BannerSprite& banner)
 {
-    if (!texture_ || !sprite_) return;
+    if (!texture_ || !sprite_ || lost_) return;
     platform::Matrix4 transform;
     std::memcpy(transform.m, banner.transform.data(), sizeof transform.m);
     platform::DrawSprite(sprite_, texture_, transform, &banner.source, 0xFFFFFFFF);
@@ -48,7 +49,21 @@ void DeviceFrontEndArtwork::CreateNotice(const NoticeLine& notice)
 
 void DeviceFrontEndArtwork::DrawNotice()
 {
-    if (notice_) notice_->Draw();
+    if (notice_ && !lost_) notice_->Draw();
+}
+
+void DeviceFrontEndArtwork::DeviceLost()
+{
+    lost_ = true;
+    platform::SpriteDeviceLost(sprite_);
+    platform::FontDeviceLost(font_);
+}
+
+void DeviceFrontEndArtwork::DeviceReset()
+{
+    platform::FontDeviceReset(font_);
+    platform::SpriteDeviceReset(sprite_);
+    lost_ = false;
 }
 
 }  // namespace orvo

@@ -16,6 +16,8 @@ public:
     void DrawBanner(const BannerSprite& banner) override;
     void CreateNotice(const NoticeLine& notice) override;
     void DrawNotice() override;
+    void DeviceLost() override;
+    void DeviceReset() override;
 
 private:
     void* device_ = nullptr;
@@ -23,6 +25,7 @@ private:
     void* sprite_ = nullptr;
     void* font_ = nullptr;
     std::unique_ptr<TextObject> notice_;
+    bool lost_ = false;
 };
 
 }  // namespace orvo

@@ -38,6 +38,9 @@ public:
     // Creates the notice's text object, replacing an earlier one.
     virtual void CreateNotice(const NoticeLine& notice) = 0;
     virtual void DrawNotice() = 0;
+    // Around a reset of the host's device; nothing is drawn in between.
+    virtual void DeviceLost() {}
+    virtual void DeviceReset() {}
 };
 
 }  // namespace orvo

@@ -25,6 +25,9 @@ namespace orvo {
 class OrvoCore {
 public:
     OrvoCore();
+    ~OrvoCore();
+    OrvoCore(const OrvoCore&) = delete;
+    OrvoCore& operator=(const OrvoCore&) = delete;
 
     // Start-up sequence of the first name query (steps 1 to 9); the name query installs the
     // detours after it.
@@ -108,6 +111,14 @@ public:
     void ConnectCompassAndSoundLinks(MenuLinks& links);
     void ShowCompassForTour(bool on);
 
+    // The host's device resets (device_reset_wiring.cpp): heard through the device's own reset
+    // entry, so the overlay lets go of the device before any reset, a resolution change too.
+    void WatchDeviceResets();
+    void BeforeDeviceReset();
+    void AfterDeviceReset(bool succeeded, int32_t width, int32_t height);
+    // The overlay and the tour made again for a new screen, showing what they showed.
+    void RelayoutOverlay(const platform::Rect& screen);
+
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
@@ -128,6 +139,8 @@ public:
     int32_t& lastHostCameraId = camera.lastHostCameraId;
     int32_t lastStoredGameMode = -1;
     bool firstFrameSeen = false;
+    // Between a device reset's start and its success: nothing is drawn.
+    bool deviceLost = false;
     HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;

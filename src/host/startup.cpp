@@ -67,6 +67,7 @@ void OrvoCore::StartOverlay()
     overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
                  LiveSettings().menuOpacity);
     BuildOverlayParts();
+    WatchDeviceResets();
 }
 
 }  // namespace orvo

@@ -31,6 +31,12 @@ void ImageObject::Rebuild()
     vertexBuffer_ = platform::CreateQuad(device, vertices);
 }
 
+void ImageObject::DeviceLost()
+{
+    platform::ReleaseQuad(vertexBuffer_);
+    vertexBuffer_ = nullptr;
+}
+
 void ImageObject::Draw()
 {
     if (!visible || !device || !vertexBuffer_) return;

@@ -25,6 +25,8 @@ public:
         Rebuild();
     }
     void Draw() override;
+    void DeviceLost() override;
+    void DeviceReset() override { Rebuild(); }
 
     [[nodiscard]] void* VertexBuffer() const { return vertexBuffer_; }
 

@@ -85,6 +85,28 @@ void MenuSystem::NavigateBack()
     if (visible_) Back();
 }
 
+MenuSystemState MenuSystem::State() const
+{
+    MenuSystemState state;
+    state.visible = visible_;
+    if (current_) state.current = current_->name;
+    for (const auto& [name, menu] : menus_) state.places.push_back({name, menu->selected, menu->parent});
+    return state;
+}
+
+void MenuSystem::Restore(const MenuSystemState& state)
+{
+    for (const MenuSystemState::Place& place : state.places) {
+        Menu* menu = Find(place.name);
+        if (!menu) continue;
+        if (place.selected < menu->items.size()) menu->selected = place.selected;
+        if (Find(place.parent)) menu->parent = place.parent;
+    }
+    if (Menu* current = Find(state.current)) current_ = current;
+    visible_ = state.visible;
+    if (current_) current_->RunOnShow();
+}
+
 void MenuSystem::Render()
 {
     if (visible_ && current_) current_->Render();

@@ -4,10 +4,24 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "overlay/menu.h"
 
 namespace orvo {
+
+// Where a user has got to in a menu system: shown or not, the current menu, each menu's
+// selection and way back. It outlives the menus, so they can be made again for a new screen.
+struct MenuSystemState {
+    struct Place {
+        std::string name;
+        uint32_t selected = 0;
+        std::string parent;
+    };
+    bool visible = false;
+    std::string current;
+    std::vector<Place> places;
+};
 
 class MenuSystem {
 public:
@@ -39,6 +53,10 @@ public:
 
     // Draws the current menu while visible.
     void Render();
+
+    [[nodiscard]] MenuSystemState State() const;
+    // Menus of the same names take the places back; the current menu runs its onShow.
+    void Restore(const MenuSystemState& state);
 
     [[nodiscard]] bool Visible() const { return visible_; }
     [[nodiscard]] Menu* Current() const { return current_; }

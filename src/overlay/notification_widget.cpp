@@ -14,6 +14,7 @@ void NotificationWidget::Create(OverlayRenderer& renderer, const MenuStyle& styl
                                 const std::string& logoTexture)
 {
     style_ = style;
+    logo_ = nullptr;  // an earlier renderer's logo is gone with it
     if (!visible) duration = seconds;
     const MenuStyle& s = style_;
     if (!logoTexture.empty()) {

@@ -213,6 +213,32 @@ void OrvoTutorial::Draw()
         if (indicator) indicator->Draw();
 }
 
+TutorialState OrvoTutorial::CaptureState() const
+{
+    TutorialState state;
+    state.active = active;
+    state.step = step;
+    state.previous = previous;
+    state.pagesVisible = pages.visible;
+    state.messageShown = messageShown;
+    state.indicatorsVisible = indicators[0] && indicators[0]->visible;
+    state.practice = practice.State();
+    return state;
+}
+
+void OrvoTutorial::RestoreState(const TutorialState& state)
+{
+    active = state.active;
+    step = state.step;
+    previous = state.previous;
+    pages.visible = state.pagesVisible;
+    ShowStepPage();
+    practice.Restore(state.practice);
+    messageShown = state.messageShown;
+    if (message) message->visible = messageShown;
+    SetIndicatorsVisible(state.indicatorsVisible);
+}
+
 void OrvoTutorial::ShowStepPage() { pages.SwitchTo(PageName(step)); }
 
 void OrvoTutorial::SetIndicatorsVisible(bool flag)

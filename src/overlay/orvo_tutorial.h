@@ -38,6 +38,17 @@ struct TutorialLinks {
     std::function<void(bool)> showCompass;
 };
 
+// Where the tour stands, kept while its pages and menus are made again for a new screen.
+struct TutorialState {
+    bool active = false;
+    int32_t step = 0;
+    int32_t previous = 0;
+    bool pagesVisible = false;
+    bool messageShown = false;
+    bool indicatorsVisible = false;
+    MenuSystemState practice;
+};
+
 class OrvoTutorial {
 public:
     static constexpr int32_t kSteps = 10;
@@ -56,6 +67,10 @@ public:
     void NextStep();
     // The tour's page, practice menus, message and badges.
     void Draw();
+
+    [[nodiscard]] TutorialState CaptureState() const;
+    // After CreatePages and CreateTutorialMenu made everything again.
+    void RestoreState(const TutorialState& state);
 
     [[nodiscard]] bool Active() const { return active; }
     [[nodiscard]] const TutorialLinks& Links() const { return links_; }

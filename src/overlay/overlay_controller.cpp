@@ -76,8 +76,62 @@ void OverlayController::BuildParts(MenuLinks menuLinks, PagesLinks pageLinks, co
     pages = std::make_unique<OrvoPages>(std::move(pageLinks), menuOpacity);
 }
 
+void OverlayController::DeviceLost()
+{
+    deviceLost_ = true;
+    if (OverlayRenderer* renderer = ActiveRenderer()) renderer->DeviceLost();
+    compass.DeviceLost();
+}
+
+void OverlayController::DeviceReset()
+{
+    if (OverlayRenderer* renderer = ActiveRenderer()) renderer->DeviceReset();
+    compass.DeviceReset();
+    deviceLost_ = false;
+}
+
+OverlayState OverlayController::CaptureState() const
+{
+    OverlayState state;
+    state.menus = menus.State();
+    if (tree) {
+        state.liveData = tree->LiveData().State();
+        state.framingStart = tree->framingStart;
+        state.framingDuration = tree->framingDuration;
+    }
+    state.bannerVisible = banner && banner->visible;
+    state.companionVisible = companionPanel && companionPanel->visible;
+    state.badgeVisible = stateIndicator && stateIndicator->visible;
+    state.gridVisible = grid && grid->visible;
+    if (pages) {
+        state.pagesVisible = pages->pages.visible;
+        state.keyTableVisible = pages->keyTableVisible;
+        state.page = pages->pages.CurrentName();
+    }
+    return state;
+}
+
+void OverlayController::RestoreState(const OverlayState& state)
+{
+    menus.Restore(state.menus);
+    if (tree) {
+        tree->LiveData().Restore(state.liveData);
+        tree->RestartFraming(state.framingStart, state.framingDuration);
+    }
+    if (banner) banner->visible = state.bannerVisible;
+    if (companionPanel) companionPanel->visible = state.companionVisible;
+    if (stateIndicator) stateIndicator->visible = state.badgeVisible;
+    if (grid) grid->visible = state.gridVisible;
+    if (pages) {
+        pages->pages.SwitchTo(state.page);
+        pages->pages.visible = state.pagesVisible;
+        pages->keyTableVisible = state.keyTableVisible;
+    }
+}
+
 void OverlayController::DrawFrame(float now)
 {
+    if (deviceLost_) return;
     if (grid) grid->Draw();
     menus.Render();
     // The banner belongs to the menus: it shows under them while they are open.

@@ -17,6 +17,21 @@
 
 namespace orvo {
 
+// What the user sees of the overlay, kept while it is made again for a new screen size.
+struct OverlayState {
+    MenuSystemState menus;
+    MenuSystemState liveData;
+    bool bannerVisible = false;
+    bool companionVisible = false;
+    bool badgeVisible = false;
+    bool gridVisible = false;
+    bool pagesVisible = false;
+    bool keyTableVisible = false;
+    std::string page;
+    float framingStart = 0.0f;
+    float framingDuration = 0.0f;
+};
+
 class OverlayController {
 public:
     OverlayController() = default;
@@ -39,6 +54,16 @@ public:
     // Hides everything the menus show, the help pages included.
     void HideAll();
 
+    // Around a reset of the host's device: the renderer's and the compass's device objects go
+    // before it and come back after a successful one; in between nothing is drawn.
+    void DeviceLost();
+    void DeviceReset();
+    [[nodiscard]] bool Drawable() const { return initialised && !deviceLost_; }
+
+    // Taken before the overlay is made again (Init and BuildParts), given back after.
+    [[nodiscard]] OverlayState CaptureState() const;
+    void RestoreState(const OverlayState& state);
+
     // The overlay's first menu system: the one the navigation commands drive.
     [[nodiscard]] MenuSystem& Menus() { return menus; }
 
@@ -55,6 +80,9 @@ public:
     std::unique_ptr<StateIndicator> stateIndicator;
     std::unique_ptr<FramingGrid> grid;
     std::unique_ptr<OrvoPages> pages;
+
+private:
+    bool deviceLost_ = false;
 };
 
 // How long the notification shows unless told otherwise.

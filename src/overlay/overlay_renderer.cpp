@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "overlay/overlay_units.h"
+#include "platform/device_reset.h"
 #include "platform/graphics.h"
 
 namespace orvo {
@@ -38,6 +39,18 @@ OverlayRenderer::~OverlayRenderer()
     objects_.clear();
     for (auto& [path, record] : textures_) platform::ReleaseTexture(record.texture);
     for (auto& [id, font] : fonts_) platform::ReleaseTextFont(font);
+}
+
+void OverlayRenderer::DeviceLost()
+{
+    for (auto& object : objects_) object->DeviceLost();
+    for (auto& [id, font] : fonts_) platform::FontDeviceLost(font);
+}
+
+void OverlayRenderer::DeviceReset()
+{
+    for (auto& [id, font] : fonts_) platform::FontDeviceReset(font);
+    for (auto& object : objects_) object->DeviceReset();
 }
 
 void OverlayRenderer::CreateFont(int32_t id, std::string_view face, uint32_t weight, float percent)

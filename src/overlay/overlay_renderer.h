@@ -38,6 +38,11 @@ public:
     [[nodiscard]] void* Font(int32_t id) const;
     [[nodiscard]] size_t ObjectCount() const { return objects_.size(); }
 
+    // Before the host resets its device: every object of the default pool goes, fonts drop
+    // their device objects. After a successful reset everything comes back as it was.
+    void DeviceLost();
+    void DeviceReset();
+
 private:
     struct TextureRecord {
         void* device = nullptr;

@@ -35,6 +35,13 @@ void PageSet::SwitchTo(const std::string& name)
     if (Page* page = Find(name)) current = page;
 }
 
+std::string PageSet::CurrentName() const
+{
+    for (const auto& [name, page] : pages)
+        if (page.get() == current) return name;
+    return {};
+}
+
 void PageSet::Draw()
 {
     if (visible && current) current->Draw();

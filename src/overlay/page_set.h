@@ -24,6 +24,8 @@ public:
     void Draw();
 
     [[nodiscard]] Page* Current() const { return current; }
+    // The current page's name, empty without one.
+    [[nodiscard]] std::string CurrentName() const;
     [[nodiscard]] const std::map<std::string, std::unique_ptr<Page>>& Pages() const { return pages; }
 
     std::map<std::string, std::unique_ptr<Page>> pages;

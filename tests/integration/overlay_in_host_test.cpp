@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "d3d_window.h"
+#include "picture.h"
 #include "session.h"
 
 namespace orvo {
@@ -19,9 +18,9 @@ struct Rgb {
     int r, g, b;
 };
 
-Rgb At(const std::vector<uint32_t>& pixels, int32_t width, int32_t x, int32_t y)
+Rgb At(const test::Picture& picture, int32_t x, int32_t y)
 {
-    const uint32_t p = pixels[static_cast<size_t>(y) * width + x];
+    const uint32_t p = picture.At(x, y);
     return {static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
 }
 
@@ -40,11 +39,8 @@ TEST(OverlayInHost, RunStartHintDrawnThroughTheHostFrame)
 
     s.code.StoreGameMode(8);  // a run starts: the hint shows for seven seconds
     ASSERT_TRUE(window.Frame([&s] { s.code.RunFrame(); }));
-    ASSERT_TRUE(window.SaveBackBuffer("overlay_in_host_1920x1080.png"));
-    int32_t width = 0, height = 0;
-    std::vector<uint32_t> pixels;
-    ASSERT_TRUE(window.ReadPicture("overlay_in_host_1920x1080.png", width, height, pixels));
-    ASSERT_EQ(width, 1920);
+    const test::Picture picture = test::SaveAndReadBack(window, "overlay_in_host_1920x1080.png");
+    ASSERT_EQ(picture.Width(), 1920);
 
     // The notification box at 1080 lines: left 100 x 1920 / 1080 - 49 percent, top 86, 35 wide,
     // down to 93; its text from 8 percent further right and 1 percent lower.
@@ -53,19 +49,19 @@ TEST(OverlayInHost, RunStartHintDrawnThroughTheHostFrame)
     } const box{1390, 928, 1768, 1003}, text{1477, 939, 1752, 993};
     const Rgb scene{0x3A, 0x6E, 0xA5};
     const Rgb shaded{scene.r * 150 / 255, scene.g * 150 / 255, scene.b * 150 / 255};
-    EXPECT_TRUE(Near(At(pixels, width, box.left, box.top), shaded));
-    EXPECT_TRUE(Near(At(pixels, width, box.right - 1, box.bottom - 1), shaded));
-    EXPECT_TRUE(Near(At(pixels, width, box.left - 1, box.top), scene));
-    EXPECT_TRUE(Near(At(pixels, width, box.right, box.bottom - 1), scene));
-    EXPECT_TRUE(Near(At(pixels, width, box.left, box.top - 1), scene));
-    EXPECT_TRUE(Near(At(pixels, width, box.left, box.bottom), scene));
-    EXPECT_TRUE(Near(At(pixels, width, 100, 300), scene)) << "no menu while none is open";
+    EXPECT_TRUE(Near(At(picture, box.left, box.top), shaded));
+    EXPECT_TRUE(Near(At(picture, box.right - 1, box.bottom - 1), shaded));
+    EXPECT_TRUE(Near(At(picture, box.left - 1, box.top), scene));
+    EXPECT_TRUE(Near(At(picture, box.right, box.bottom - 1), scene));
+    EXPECT_TRUE(Near(At(picture, box.left, box.top - 1), scene));
+    EXPECT_TRUE(Near(At(picture, box.left, box.bottom), scene));
+    EXPECT_TRUE(Near(At(picture, 100, 300), scene)) << "no menu while none is open";
 
     // White glyphs, all inside the text's rectangle.
-    int32_t glyphs = 0, minX = width, minY = height, maxX = -1, maxY = -1;
+    int32_t minX = picture.Width(), minY = picture.Height(), maxX = -1, maxY = -1, glyphs = 0;
     for (int32_t y = box.top - 20; y < box.bottom + 20; ++y)
         for (int32_t x = box.left - 20; x < box.right + 20; ++x) {
-            const Rgb c = At(pixels, width, x, y);
+            const Rgb c = At(picture, x, y);
             if (c.r < 200 || c.g < 200 || c.b < 200) continue;
             ++glyphs;
             minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);

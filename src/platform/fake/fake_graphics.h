@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device_reset.h"
 #include "platform/graphics.h"
 
 namespace orvo::fake {
@@ -19,6 +20,7 @@ struct FakeFont {
     void* device = nullptr;
     platform::FontDescription description;
     bool released = false;
+    bool lost = false;  // between a lost and a reset call
 };
 
 struct FakeTexture {
@@ -58,6 +60,10 @@ struct FakeGraphics {
     std::vector<FakeTexture> textures;
     std::vector<FakeQuad> quads;
     size_t spritesCreated = 0;
+    size_t spritesLost = 0, spritesReset = 0;
+    // What the plug-in asked to hear of the device's resets.
+    void* watchedDevice = nullptr;
+    platform::DeviceResetWatch resetWatch;
     std::vector<DrawCall> draws;
     // Off: draws are only counted (recording allocates).
     bool recordDraws = true;
@@ -88,6 +94,9 @@ struct FakeGraphics {
 // The one fake device of the process (reset by fake::ResetSystem).
 FakeGraphics& Graphics();
 void ResetGraphics();
+
+// The host resets the watched device: the watch hears of it before and after.
+void SimulateDeviceReset(bool succeeds, int32_t width, int32_t height);
 
 // The fake metric, for tests that compute expected sizes.
 [[nodiscard]] inline int32_t FakeTextWidth(size_t characters, int32_t fontHeight)

@@ -1,7 +1,8 @@
 // Drawing with Direct3D 9 and D3DX9 on the host's device.
 // Implemented: D3DX fonts (create, measure, draw), textures from files and 1x1 colour textures,
 // screen quads from default-pool vertex buffers, sprites with a transform.
-// Known limits: no lost-device handling; default-pool buffers do not survive a device reset.
+// Known limits: quads live in the default pool; their owners release them before a device reset.
+#include "platform/device_reset.h"
 #include "platform/graphics.h"
 
 #include <d3d9.h>
@@ -61,6 +62,26 @@ void DrawFontText(void* font, const char* text, const Rect& rect, uint32_t forma
     if (!font || !text) return;
     RECT r = ToRect(rect);
     AsFont(font)->DrawTextA(nullptr, text, -1, &r, format, argb);
+}
+
+void FontDeviceLost(void* font)
+{
+    if (font) AsFont(font)->OnLostDevice();
+}
+
+void FontDeviceReset(void* font)
+{
+    if (font) AsFont(font)->OnResetDevice();
+}
+
+void SpriteDeviceLost(void* sprite)
+{
+    if (sprite) static_cast<ID3DXSprite*>(sprite)->OnLostDevice();
+}
+
+void SpriteDeviceReset(void* sprite)
+{
+    if (sprite) static_cast<ID3DXSprite*>(sprite)->OnResetDevice();
 }
 
 void* LoadTexture(void* device, const char* path)

@@ -1,7 +1,8 @@
 #pragma once
-// How the scripted run reaches the plug-in the way a player does: key messages to the game's
-// window, mouse motion through the system's input queue (so it arrives as raw input), and
-// gamepad states through the host folder's XInput stand-in.
+// How the replacement host reaches the plug-in the way a player does (scripted runs and the
+// in-host tests): key messages to the game's window, mouse motion through the system's input
+// queue (so it arrives as raw input), and gamepad states through the host folder's XInput
+// stand-in. Windows build only.
 #include <cstdint>
 
 #include "run_script.h"
@@ -10,9 +11,9 @@ struct tagINPUT;
 
 namespace orvo::sim {
 
-class DemoInput {
+class PlayerInput {
 public:
-    explicit DemoInput(void* window);
+    explicit PlayerInput(void* window);
 
     void KeyDown(uint32_t keyCode);
     void KeyUp(uint32_t keyCode);

@@ -1,4 +1,6 @@
-#include "demo_input.h"
+#include "player_input.h"
+
+#ifdef _WIN32
 
 #include "d3d_window.h"
 
@@ -11,11 +13,14 @@
 namespace orvo::sim {
 namespace {
 
-constexpr DWORD kRawInputWaitMs = 200;
+// Long enough for a machine busy with other work; a packet normally comes at once.
+constexpr DWORD kRawInputWaitMs = 1000;
 
 LPARAM KeyLParam(uint32_t keyCode, bool up)
 {
-    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(keyCode, MAPVK_VK_TO_VSC)) << 16;
+    // The arrow keys sit on the extended part of the keyboard, as their messages say.
+    const bool extended = keyCode == VK_UP || keyCode == VK_DOWN || keyCode == VK_LEFT || keyCode == VK_RIGHT;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(keyCode, MAPVK_VK_TO_VSC)) << 16 | (extended ? 0x01000000 : 0);
     return up ? static_cast<LPARAM>(scan | 1 | 0xC0000000u) : scan | 1;
 }
 
@@ -27,7 +32,7 @@ void Send(INPUT& input)
 
 }  // namespace
 
-DemoInput::DemoInput(void* window) : window_(window)
+PlayerInput::PlayerInput(void* window) : window_(window)
 {
     // Motion counts as sent: no pointer acceleration.
     int noAcceleration[3] = {0, 0, 0};
@@ -37,17 +42,17 @@ DemoInput::DemoInput(void* window) : window_(window)
     if (setPad_) SetPad(PadInput{});
 }
 
-void DemoInput::KeyDown(uint32_t keyCode)
+void PlayerInput::KeyDown(uint32_t keyCode)
 {
     SendMessageA(static_cast<HWND>(window_), WM_KEYDOWN, keyCode, KeyLParam(keyCode, false));
 }
 
-void DemoInput::KeyUp(uint32_t keyCode)
+void PlayerInput::KeyUp(uint32_t keyCode)
 {
     SendMessageA(static_cast<HWND>(window_), WM_KEYUP, keyCode, KeyLParam(keyCode, true));
 }
 
-void DemoInput::ChordDown(const KeyChord& chord)
+void PlayerInput::ChordDown(const KeyChord& chord)
 {
     if (chord.shift) KeyDown(VK_SHIFT);
     if (chord.ctrl) KeyDown(VK_CONTROL);
@@ -55,7 +60,7 @@ void DemoInput::ChordDown(const KeyChord& chord)
     KeyDown(chord.keyCode);
 }
 
-void DemoInput::ChordUp(const KeyChord& chord)
+void PlayerInput::ChordUp(const KeyChord& chord)
 {
     KeyUp(chord.keyCode);
     if (chord.alt) KeyUp(VK_MENU);
@@ -63,7 +68,7 @@ void DemoInput::ChordUp(const KeyChord& chord)
     if (chord.shift) KeyUp(VK_SHIFT);
 }
 
-void DemoInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release)
+void PlayerInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release)
 {
     INPUT input{};
     input.mi.dx = dx;
@@ -77,7 +82,7 @@ void DemoInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton
     Deliver(input, dx, dy, buttons);
 }
 
-void DemoInput::MouseWheel(int32_t notches)
+void PlayerInput::MouseWheel(int32_t notches)
 {
     INPUT input{};
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
@@ -85,7 +90,7 @@ void DemoInput::MouseWheel(int32_t notches)
     Deliver(input, 0, 0, RI_MOUSE_WHEEL);
 }
 
-void DemoInput::SetPad(const PadInput& pad)
+void PlayerInput::SetPad(const PadInput& pad)
 {
     if (!setPad_) return;
     const auto stick = [](float v) { return static_cast<SHORT>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); };
@@ -101,7 +106,7 @@ void DemoInput::SetPad(const PadInput& pad)
     setPad_(&state);
 }
 
-void DemoInput::Pump()
+void PlayerInput::Pump()
 {
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -114,7 +119,7 @@ void DemoInput::Pump()
 // one of its own (a pointer warp while the cursor is hidden). So messages are let through one
 // at a time until the packet sent is the last one seen; what comes after waits for the next
 // frame, behind the next packet.
-void DemoInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons)
+void PlayerInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons)
 {
     Pump();
     const uint32_t before = D3DWindow::LastRawMouse().packets;
@@ -136,3 +141,5 @@ void DemoInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons)
 }
 
 }  // namespace orvo::sim
+
+#endif
