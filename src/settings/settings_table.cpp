@@ -15,9 +15,17 @@ struct MenuLine {
     const char* textKey = nullptr;
 };
 
+SettingRow Row(const char* key, const char* section)
+{
+    SettingRow row;
+    row.key = key;
+    row.section = section;
+    return row;
+}
+
 SettingRow Flag(const char* key, const char* section, uint8_t Settings::*member, MenuLine menu = {})
 {
-    SettingRow row{key, section};
+    SettingRow row = Row(key, section);
     row.flag = member;
     row.maximum = 1.0f;
     row.label = menu.label;
@@ -28,7 +36,7 @@ SettingRow Flag(const char* key, const char* section, uint8_t Settings::*member,
 SettingRow Whole(const char* key, const char* section, int32_t Settings::*member, int32_t maximum, MenuLine menu = {},
                  std::vector<const char*> options = {})
 {
-    SettingRow row{key, section};
+    SettingRow row = Row(key, section);
     row.whole = member;
     row.maximum = static_cast<float>(maximum);
     row.label = menu.label;
@@ -44,7 +52,7 @@ struct Range {
 SettingRow Number(const char* key, const char* section, float Settings::*member, Range range, const char* fileFormat,
                   const char* menuFormat, MenuLine menu, float scale = 1.0f)
 {
-    SettingRow row{key, section};
+    SettingRow row = Row(key, section);
     row.number = member;
     row.minimum = range.minimum;
     row.maximum = range.maximum;

@@ -12,8 +12,8 @@
 namespace orvo {
 
 struct SettingRow {
-    const char* key;      // the file's key
-    const char* section;  // the file's section; null: not in the file, the menus keep it for the session
+    const char* key = nullptr;      // the file's key
+    const char* section = nullptr;  // the file's section; null: not in the file, the menus keep it for the session
     // The member edited: one of the three is set.
     uint8_t Settings::*flag = nullptr;    // written "1"/"0"
     int32_t Settings::*whole = nullptr;   // 0..maximum; a choice when it has options
