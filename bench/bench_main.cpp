@@ -4,7 +4,8 @@
 //                                (scripts/callgrind.sh); prints the scenario names in order
 //   --orvo_startup_once=FOLDER   one start-up over FOLDER; prints its nanoseconds (used by the
 //                                start-up benchmark)
-// Exits with 1 when a per-frame scenario allocated in its timed frames.
+// Exits with 1 when a per-frame scenario allocated in its timed frames or a benchmark stopped
+// on an error.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -84,5 +85,6 @@ int main(int argc, char** argv)
 
     for (const std::string& failure : FrameAllocationFailures())
         std::fprintf(stderr, "allocations in frames: %s\n", failure.c_str());
-    return FrameAllocationFailures().empty() ? 0 : 1;
+    for (const std::string& error : BenchmarkErrors()) std::fprintf(stderr, "stopped on an error: %s\n", error.c_str());
+    return FrameAllocationFailures().empty() && BenchmarkErrors().empty() ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"
+#include "input/hotkey_text.h"
 #include "session.h"
 #include "settings/hotkey_file.h"
 #include "settings/settings_block.h"
@@ -99,6 +100,16 @@ void HotkeyFileLoad(benchmark::State& state)
     for (auto _ : state) LoadHotkeys(HotkeyList::Instance(), file);
 }
 
+// A hand-edited text full of placeholders: the expansion grows with the text alone.
+void ExpandPlaceholders(benchmark::State& state)
+{
+    Session::Get();
+    std::string text;
+    for (int i = 0; i < 200000; ++i) text += "{AutomaticMode} ";
+    for (auto _ : state) benchmark::DoNotOptimize(ExpandHotkeyPlaceholders(HotkeyList::Instance(), text));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
 // The replacement host's share of every frame above: the car moved, the clocks advanced.
 void HostStepOnly(benchmark::State& state)
 {
@@ -117,6 +128,7 @@ void RegisterDataBenchmarks()
     benchmark::RegisterBenchmark("settings/save", &SettingsSave)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("settings/load", &SettingsLoad)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("hotkeys/load file", &HotkeyFileLoad)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("texts/200000 placeholders", &ExpandPlaceholders)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace orvo::bench

@@ -32,7 +32,7 @@ void RunScenario(benchmark::State& state, const FrameScenario* scenario)
     // A rig that stopped driving the camera would time nothing worth knowing.
     if (scenario->movesCamera && Same(stage.CameraPosition(), positionBefore) &&
         Same(stage.CameraRotation().rows[1], forwardBefore))
-        state.SkipWithError("the camera neither moved nor turned");
+        FailBenchmark(state, scenario->name, "the camera neither moved nor turned");
     if (allocations != 0 && scenario->perFrame)
         FrameAllocationFailures().push_back(scenario->name + ": " + std::to_string(allocations) + " in " +
                                             std::to_string(state.iterations()) + " frames");
@@ -44,6 +44,18 @@ std::vector<std::string>& FrameAllocationFailures()
 {
     static std::vector<std::string> failures;
     return failures;
+}
+
+std::vector<std::string>& BenchmarkErrors()
+{
+    static std::vector<std::string> errors;
+    return errors;
+}
+
+void FailBenchmark(benchmark::State& state, const std::string& benchmark, const std::string& message)
+{
+    state.SkipWithError(message.c_str());
+    BenchmarkErrors().push_back(benchmark + ": " + message);
 }
 
 void RegisterFrameBenchmarks()

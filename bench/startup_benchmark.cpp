@@ -59,7 +59,7 @@ void RegisterStartupBenchmark(const std::string& self, int runs)
         try {
             for (auto _ : state) state.SetIterationTime(ChildStartup(self, folder) * 1e-9);
         } catch (const std::exception& error) {
-            state.SkipWithError(error.what());
+            FailBenchmark(state, "start-up/name query", error.what());
         }
     };
     benchmark::RegisterBenchmark("start-up/name query", measure)

@@ -9,34 +9,46 @@
 #                                      Wine: CPU time of the plug-in's part of a frame, draw calls,
 #                                      state changes and buffer locks per frame
 #   bash scripts/bench.sh --all        all of them
-# Exits 1 when a frame allocated or a figure misses its target.
+#   bash scripts/bench.sh --program P --results D
+#                                      times program P (built elsewhere) into folder D, no build
+# Exits 1 when a frame allocated, a figure misses its target, a benchmark stopped on an error or
+# the benchmark program failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 callgrind=0
 wine=0
 device=0
-for option in "$@"; do
-  case "$option" in
+program=
+results=build/bench/results
+while [ $# -gt 0 ]; do
+  case "$1" in
     --callgrind) callgrind=1 ;;
     --wine) wine=1 ;;
     --device) device=1 ;;
     --all) callgrind=1; wine=1; device=1 ;;
-    *) echo "bench.sh: unknown option $option" >&2; exit 2 ;;
+    --program) program=$2; shift ;;
+    --results) results=$2; shift ;;
+    *) echo "bench.sh: unknown option $1" >&2; exit 2 ;;
   esac
+  shift
 done
 
-bash scripts/install-deps.sh
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target orvo_benchmarks >/dev/null
-results=build/bench/results
+if [ -z "$program" ]; then
+  bash scripts/install-deps.sh
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target orvo_benchmarks >/dev/null
+  program=build/bench/bench/orvo_benchmarks
+fi
 mkdir -p "$results"
-rm -f "$results/instructions.tsv" "$results/pad.tsv" "$results/device.tsv"
+rm -f "$results/timings.json" "$results/instructions.tsv" "$results/pad.tsv" "$results/device.tsv"
 
-# Five repetitions of every benchmark; the table takes their medians.
-build/bench/bench/orvo_benchmarks --benchmark_repetitions=5 --benchmark_min_time=0.2 \
+# Five repetitions of every benchmark; the table takes their medians. The table is printed
+# whatever the program's exit, and the program's failure fails the run.
+program_status=0
+"$program" --benchmark_repetitions=5 --benchmark_min_time=0.2 \
   --benchmark_report_aggregates_only=true --benchmark_out="$results/timings.json" \
-  --benchmark_out_format=json >"$results/console.txt" 2>&1 || true
+  --benchmark_out_format=json >"$results/console.txt" 2>&1 || program_status=$?
 
 if [ "$callgrind" = 1 ]; then
   bash scripts/callgrind.sh >/dev/null
@@ -54,9 +66,17 @@ if [ "$device" = 1 ]; then
   cmake --build --preset win32 --target sim_device_bench >/dev/null
   source scripts/display.sh
   start_display
+  device_table=$(realpath "$results")/device.tsv
   (cd build/win32/host && WINEDEBUG=-all WINEPREFIX="$PWD/../wineprefix" \
-    wine orvo_host.exe sim_device_bench.dll 2000 >"$PWD/../../bench/results/device.tsv")
+    wine orvo_host.exe sim_device_bench.dll 2000 >"$device_table")
   WINEPREFIX="$PWD/build/win32/wineprefix" wineserver -k 2>/dev/null || true
 fi
 
-python3 scripts/bench_table.py "$results"
+status=0
+python3 scripts/bench_table.py "$results" || status=1
+if [ "$program_status" -ne 0 ]; then
+  echo "bench.sh: the benchmark program exited with $program_status; its output is in $results/console.txt" >&2
+  tail -5 "$results/console.txt" >&2 || true
+  status=1
+fi
+exit $status

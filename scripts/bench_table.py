@@ -9,7 +9,8 @@ device.tsv         optional: the overlay on a real Direct3D 9 device under Wine,
 
 Times are CPU time of the benchmark process (wall time on this shared machine also holds other
 people's builds); start-up is wall time inside a fresh process. Exits 1 when a figure misses
-its target or a frame allocated.
+its target, a frame allocated, a benchmark stopped on an error (its row says why) or there are
+no timings at all.
 """
 import json
 import pathlib
@@ -25,6 +26,7 @@ TARGETS = [
     ("scenes/rebuild", "ns", 2e6),
     ("path/resample", "ns", 2e6),
     ("start-up/", "ns", 20e6),
+    ("texts/", "ns", 50e6),
 ]
 PER_FRAME = ("pipeline/", "host frame/", "whole frame/", "path/playback", "pad/")
 # With everything shown, the overlay's draw calls a frame on the real device.
@@ -39,12 +41,17 @@ def short(ns):
 
 
 def load_timings(folder):
+    """Median rows by figure, and the figures that stopped on an error with their messages."""
     data = json.loads((folder / "timings.json").read_text())
     rows = {}
+    errors = {}
     for b in data["benchmarks"]:
+        name = b["run_name"].split("/iterations:")[0]
+        if b.get("error_occurred"):
+            errors[name] = b.get("error_message", "stopped on an error")
+            continue
         if b.get("aggregate_name") != "median":
             continue
-        name = b["run_name"].split("/iterations:")[0]
         scale = UNIT_NS[b["time_unit"]]
         manual = "manual_time" in b["run_name"]
         rows[name] = {
@@ -53,7 +60,7 @@ def load_timings(folder):
             "allocs": b.get("allocs"),
             "draws": b.get("draws"),
         }
-    return rows
+    return rows, errors
 
 
 def load_tsv(path):
@@ -74,7 +81,10 @@ def target_of(name, ns):
 
 def main(folder):
     folder = pathlib.Path(folder)
-    rows = load_timings(folder)
+    if not (folder / "timings.json").exists():
+        print(f"No timings in {folder}: the benchmark program wrote none")
+        return 1
+    rows, errors = load_timings(folder)
     instructions = load_tsv(folder / "instructions.tsv")
     for name, ns in load_tsv(folder / "pad.tsv").items():
         rows[name + " (Wine)"] = {"time": ns, "wall": ns, "allocs": None, "draws": None}
@@ -96,6 +106,10 @@ def main(folder):
         table.append((name, short(row["time"]), short(row["wall"]), share, allocs_text,
                       "" if instr is None else f"{instr:.0f}", "" if row["draws"] is None else f"{row['draws']:.0f}",
                       target, "" if met else "MISSED"))
+
+    for name, message in errors.items():
+        failed.append(name)
+        table.append((name, "", "", "", "", "", "", "", f"ERROR: {message}"))
 
     widths = [max(len(r[i]) for r in table) for i in range(len(header))]
     for i, r in enumerate(table):

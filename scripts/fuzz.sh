@@ -28,7 +28,10 @@ for reader in "${readers[@]}"; do
   for seeds in tests/fuzz/corpus/$reader $build/tests/fuzz/seeds/$reader tests/fuzz/regressions/$reader; do
     [ -d "$seeds" ] && inputs+=("$seeds")
   done
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=32768
+  # Camera data files of a few thousand records and more only fit a longer input.
+  max_len=32768
+  [ "$reader" = presets ] && max_len=2097152
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=$max_len
            -print_final_stats=1 -artifact_prefix="$findings/")
   [ -f tests/fuzz/dict/$reader.dict ] && options+=(-dict=tests/fuzz/dict/$reader.dict)
 

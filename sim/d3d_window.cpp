@@ -21,11 +21,13 @@ constexpr const char* kWindowClass = "OrvoReplacementHost";
 IDirect3DDevice9* AsDevice(void* device) { return static_cast<IDirect3DDevice9*>(device); }
 
 RawMouseRecord rawMouse;
+uint32_t rawInputMessages = 0;
 
 // The game's own window procedure: it lets the scripted run see which raw packet came last.
 LRESULT CALLBACK HostWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INPUT) {
+        ++rawInputMessages;
         RAWINPUT input;
         UINT size = sizeof input;
         if (GetRawInputData(reinterpret_cast<HRAWINPUT>(lParam), RID_INPUT, &input, &size, sizeof(RAWINPUTHEADER)) !=
@@ -131,6 +133,7 @@ D3DWindow::~D3DWindow()
 }
 
 const RawMouseRecord& D3DWindow::LastRawMouse() { return rawMouse; }
+uint32_t D3DWindow::RawInputMessages() { return rawInputMessages; }
 
 void D3DWindow::PlantInto(SimHost& host) const
 {
@@ -229,6 +232,7 @@ const RawMouseRecord& D3DWindow::LastRawMouse()
     static const RawMouseRecord none;
     return none;
 }
+uint32_t D3DWindow::RawInputMessages() { return 0; }
 D3DWindow::D3DWindow(int32_t width, int32_t height) : width_(width), height_(height) {}
 D3DWindow::~D3DWindow() = default;
 void D3DWindow::PlantInto(SimHost& host) const { host.SetDevice(0); }

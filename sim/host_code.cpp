@@ -107,8 +107,37 @@ HostCode::HostCode(SimHost& host) : host_(host)
     referenceInput_ = image.Allocate(0x10);
     host.Write<uint32_t>(capturedObject_ + 4, 0x0B1EC704);
     host.Write<uint32_t>(host.Objects().carView + layout::kReferenceInput, referenceInput_);
-    const uint32_t base = host.Base();
+    EmitCode();
 
+#ifndef _WIN32
+    // Natively the host's functions are these stand-ins.
+    saved_ = {host_calls::SelectHostCamera, host_calls::ReferenceDistance, host_calls::HostZoom};
+    static HostCode* self;
+    self = this;
+    host_calls::SelectHostCamera = [](HostAddress object, int32_t id, int32_t tag) {
+        self->host_.Write<int32_t>(object, id);
+        self->Record().selectCalls++;
+        self->Record().selectLastTag = tag;
+        if (self->host_.Read<uint8_t>(self->host_.Base() + layout::kCameraSelectFunction) == 0xE9)
+            OrvoOnHostCallReturnedEntry(tag);
+    };
+    host_calls::ReferenceDistance = [](HostAddress input) {
+        return input ? *reinterpret_cast<const float*>(static_cast<uintptr_t>(input)) : 0.0f;
+    };
+    host_calls::HostZoom = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        self->Record().zoomFunctionCalls++;
+        return a + b + c + d;
+    };
+#endif
+}
+
+void HostCode::EmitCode()
+{
+    const uint32_t base = host_.Base();
+    // Another build's code: the same instructions, one byte further on.
+    const auto shift = [this](Emitter& e, uint32_t site) {
+        if (site == otherBuildSite_) e.Byte({0x90});
+    };
     // Per-frame function: loads known registers, runs the per-frame site, writes the machine
     // state down, then runs the camera code.
     {
@@ -118,6 +147,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
         e.MovImm(Esi, kFrameEsi), e.MovImm(Edi, kFrameEdi), e.MovImm(Ebp, kFrameEbp);
         e.Store(REC(frameEspBefore), Esp);
         e.PadTo(sites::kFrameSite);
+        shift(e, sites::kFrameSite);
         e.Byte({0x33, 0xC0, 0x0F, 0x1F, 0x00});  // xor eax, eax; nop
         const Reg order[7] = {Eax, Ebx, Ecx, Edx, Esi, Edi, Ebp};
         for (int i = 0; i < 7; ++i) e.Store(REC(frameRegisters) + 4 * i, order[i]);
@@ -136,12 +166,14 @@ HostCode::HostCode(SimHost& host) : host_(host)
         e.MovImm(Eax, 0x1A1A1A1A), e.MovImm(Ebx, kFrameEbx), e.MovImm(Ecx, kFrameEcx), e.MovImm(Edx, kFrameEdx);
         e.MovImm(Esi, kFrameEsi), e.MovImm(Edi, kFrameEdi), e.MovImm(Ebp, kFrameEbp);
         e.PadTo(sites::kFrameHookCall);
+        shift(e, sites::kFrameHookCall);
         e.Call(base + kOriginalFrameHookFunction);  // 5 bytes
         e.Byte({0x0F, 0x1F, 0x00});                  // 3 more bytes the patch turns into no-ops
         const Reg order[7] = {Eax, Ebx, Ecx, Edx, Esi, Edi, Ebp};
         for (int i = 0; i < 7; ++i) e.Store(REC(frameHookRegisters) + 4 * i, order[i]);
         e.Byte({0x6A, 0x04, 0x6A, 0x03, 0x6A, 0x02, 0x6A, 0x01});  // push 4, 3, 2, 1
         e.PadTo(sites::kZoomHookCall);
+        shift(e, sites::kZoomHookCall);
         e.Call(base + layout::kZoomFunction);
         e.Byte({0x83, 0xC4, 0x10});  // add esp, 16
         e.Store(REC(zoomResult), Eax);
@@ -170,6 +202,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
         e.Byte({0xF3, 0x0F, 0x10, 0x05});
         e.U32(REC(hostZoomSource));
         e.PadTo(sites::kZoomFloatStore);
+        shift(e, sites::kZoomFloatStore);
         e.Byte({0xF3, 0x0F, 0x11, 0x05});
         e.U32(REC(hostZoomDestination));
         e.Ret();
@@ -179,6 +212,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
         Emitter e(base, kObjectCaptureFunction);
         e.MovImm(Ecx, capturedObject_);
         e.PadTo(sites::kHostObjectCapture);
+        shift(e, sites::kHostObjectCapture);
         e.Byte({0x8B, 0x51, 0x04, 0x0F, 0x1F, 0x44, 0x00, 0x00, 0x0F, 0x1F, 0x44, 0x00, 0x00, 0x90});
         e.Store(REC(objectCaptureEdx), Edx);
         e.Ret();
@@ -190,6 +224,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
         Emitter f(base, kSampleFunction);
         f.Load(Eax, REC(sampleSource));
         f.PadTo(sites::kSampleJumpBack);
+        shift(f, sites::kSampleJumpBack);
         f.Byte({0x8B, 0xC8});  // mov ecx, eax
         f.Store(REC(sampleEcx), Ecx);
         f.Ret();
@@ -200,6 +235,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
         e.MovImm(Ecx, 0x12345678);
         e.MovImm(Edx, flagObject_);
         e.PadTo(sites::kFlagHookCall);
+        shift(e, sites::kFlagHookCall);
         e.Call(base + kFlagQueryFunction);
         e.Store(REC(flagResult), Eax);
         e.Ret();
@@ -218,6 +254,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
         e.Byte({0x8B, 0x7C, 0x24, 0x10});  // mov edi, [esp+16]
         e.MovImm(Ebx, kGameModeEbx);
         e.PadTo(sites::kGameModeStoreSite);
+        shift(e, sites::kGameModeStoreSite);
         e.Byte({0x89, 0xBE, 0x28, 0x07, 0x00, 0x00});  // mov [esi+0x728], edi
         e.Store(REC(gameModeEsi), Esi);
         e.Store(REC(gameModeEdi), Edi);
@@ -228,6 +265,7 @@ HostCode::HostCode(SimHost& host) : host_(host)
     // Camera select: thiscall (camera object; id, tag), writes the id into the object, ret 8.
     {
         Emitter e(base, layout::kCameraSelectFunction);
+        shift(e, layout::kCameraSelectFunction);
         e.Byte({0x83, 0xEC, 0x08, 0x56, 0x8B, 0xF1});  // sub esp, 8; push esi; mov esi, ecx
         e.Byte({0x8B, 0x44, 0x24, 0x10, 0x89, 0x06});  // mov eax, [esp+16]; mov [esi], eax
         e.Byte({0x8B, 0x44, 0x24, 0x14});              // mov eax, [esp+20]
@@ -240,27 +278,12 @@ HostCode::HostCode(SimHost& host) : host_(host)
         Emitter e(base, layout::kReferenceDistanceFunction);
         e.Byte({0x8B, 0x44, 0x24, 0x04, 0x85, 0xC0, 0x74, 0x03, 0xD9, 0x00, 0xC3, 0xD9, 0xEE, 0xC3});
     }
+}
 
-#ifndef _WIN32
-    // Natively the host's functions are these stand-ins.
-    saved_ = {host_calls::SelectHostCamera, host_calls::ReferenceDistance, host_calls::HostZoom};
-    static HostCode* self;
-    self = this;
-    host_calls::SelectHostCamera = [](HostAddress object, int32_t id, int32_t tag) {
-        self->host_.Write<int32_t>(object, id);
-        self->Record().selectCalls++;
-        self->Record().selectLastTag = tag;
-        if (self->host_.Read<uint8_t>(self->host_.Base() + layout::kCameraSelectFunction) == 0xE9)
-            OrvoOnHostCallReturnedEntry(tag);
-    };
-    host_calls::ReferenceDistance = [](HostAddress input) {
-        return input ? *reinterpret_cast<const float*>(static_cast<uintptr_t>(input)) : 0.0f;
-    };
-    host_calls::HostZoom = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-        self->Record().zoomFunctionCalls++;
-        return a + b + c + d;
-    };
-#endif
+void HostCode::UseOtherBuildAt(uint32_t site)
+{
+    otherBuildSite_ = site;
+    EmitCode();
 }
 
 HostCode::~HostCode()

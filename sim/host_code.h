@@ -62,13 +62,20 @@ public:
     void PlaceForeignGameModeHook();
     void PlaceForeignSelectHook();
 
+    // Lays the code out as another build of the game would: the instruction at one site (an
+    // offset from the base) one byte further on, doing the same. 0 goes back to the known build.
+    void UseOtherBuildAt(uint32_t site);
+
     // Run host code (Windows build); natively these stand in for what the patched code does.
     void RunFrame();
     void StoreGameMode(int32_t mode);
     void SelectCamera(int32_t cameraId, int32_t tag);
 
 private:
+    void EmitCode();
+
     SimHost& host_;
+    uint32_t otherBuildSite_ = 0;
     uint32_t record_ = 0;
     uint32_t capturedObject_ = 0;
     uint32_t flagObject_ = 0;

@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "camera/camera_math.h"
 #include "platform/files.h"
+#include "settings/settings_block.h"
 #include "support/damaged_file.h"
 #include "support/log.h"
 #include "support/sized_text.h"
@@ -16,6 +18,20 @@ namespace fb = camera_data;
 
 // Far above any real set of slots (each is about a hundred bytes).
 constexpr size_t kPresetFileLimit = 16u << 20;
+// Metres from the world's origin; stages lie well within it.
+constexpr float kWorldExtent = 1e6f;
+// How far a stored rotation may stray from an exact one through rounding.
+constexpr float kRotationTolerance = 1e-2f;
+
+// Three unit rows at right angles, right-handed (right x forward = up): not a mirror or a scale.
+bool IsRotation(const Rotation& rotation)
+{
+    const auto& r = rotation.rows;
+    for (const Vec3& row : r)
+        if (std::fabs(Dot(row, row) - 1.0f) > kRotationTolerance) return false;
+    return std::fabs(Dot(r[0], r[1])) <= kRotationTolerance && std::fabs(Dot(r[0], r[2])) <= kRotationTolerance &&
+           std::fabs(Dot(r[1], r[2])) <= kRotationTolerance && Dot(Cross(r[0], r[1]), r[2]) > 0.0f;
+}
 
 CameraPreset PresetOf(const fb::PresetRecord& record)
 {
@@ -69,12 +85,25 @@ std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots)
     return std::string(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
 }
 
+bool KeepWithinSlotLimit(std::vector<CameraPreset>& slots)
+{
+    if (slots.size() <= kPresetSlotLimit) return false;
+    LogWrite(ORVO_TEXT("Camera data file holds %zu records; the first %zu are in use and the rest are left out"),
+             slots.size(), kPresetSlotLimit);
+    slots.resize(kPresetSlotLimit);
+    return true;
+}
+
 bool IsUsablePose(const CameraPreset& preset)
 {
     const Vec3 vectors[] = {preset.position, preset.rotation.rows[0], preset.rotation.rows[1], preset.rotation.rows[2]};
     for (const Vec3& v : vectors)
         if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
-    return std::isfinite(preset.fieldOfView) && std::isfinite(preset.zoom);
+    const Settings& lens = DefaultSettings();
+    const Vec3& p = preset.position;
+    return preset.fieldOfView >= lens.fovMin && preset.fieldOfView <= lens.fovMax && preset.zoom >= lens.zoomMin &&
+           preset.zoom <= lens.zoomMax && IsRotation(preset.rotation) && std::fabs(p.x) <= kWorldExtent &&
+           std::fabs(p.y) <= kWorldExtent && std::fabs(p.z) <= kWorldExtent;
 }
 
 uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots)
@@ -82,7 +111,7 @@ uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots)
     uint32_t cleared = 0;
     for (size_t i = 0; i < slots.size(); ++i) {
         if (!slots[i].valid || IsUsablePose(slots[i])) continue;
-        LogWrite(ORVO_TEXT("Camera preset slot %u holds a pose that is not a number and was emptied"),
+        LogWrite(ORVO_TEXT("Camera preset slot %u holds a pose no camera can take and was emptied"),
                  static_cast<unsigned>(i));
         slots[i] = CameraPreset{};
         ++cleared;
@@ -97,6 +126,8 @@ void CameraPresetSet::Load()
     if (platform::ReadWholeFile(fileName, bytes, kPresetFileLimit)) read = ReadPresetBuffer(bytes);
     if (read) {
         slots = std::move(*read);
+        // The records left out are still the user's: the first save keeps the file aside.
+        keepDamagedCopy_ = KeepWithinSlotLimit(slots);
         ClearUnusablePresets(slots);
         return;
     }
@@ -107,11 +138,18 @@ void CameraPresetSet::Load()
 
 bool CameraPresetSet::Save()
 {
+    const std::string bytes = BuildPresetBuffer(slots);
+    // The file is only ever replaced by content the next start reads back.
+    if (!ReadPresetBuffer(bytes)) {
+        LogWrite(ORVO_TEXT("Camera presets not written to %s: the %zu slots would not read back"), fileName.c_str(),
+                 slots.size());
+        return false;
+    }
     if (keepDamagedCopy_) {
         if (!SetAsideDamagedFile(fileName)) return false;
         keepDamagedCopy_ = false;
     }
-    if (platform::ReplaceFileContent(fileName, BuildPresetBuffer(slots))) return true;
+    if (platform::ReplaceFileContent(fileName, bytes)) return true;
     LogWrite(ORVO_TEXT("Camera presets could not be written to %s"), fileName.c_str());
     return false;
 }

@@ -23,11 +23,18 @@ struct CameraPreset {
 
 static_assert(sizeof(CameraPreset) == 15 * 4, "a preset is 15 words");
 
+// Far more slots than anyone saves; a file's records beyond it are left out (logged), so that
+// what is loaded always writes back to a file the reader accepts.
+inline constexpr size_t kPresetSlotLimit = 1000;
+
 // The slots a verified file holds, or nothing when the bytes are not a camera data file.
 [[nodiscard]] std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes);
 [[nodiscard]] std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots);
+// Cuts the slots to kPresetSlotLimit (logged); true when any were left out.
+bool KeepWithinSlotLimit(std::vector<CameraPreset>& slots);
 
-// A pose the camera can take: every number finite.
+// A pose the camera can take: every number finite, the field of view and zoom within the
+// camera's own bounds, the rotation a rotation, the position within a sane world.
 [[nodiscard]] bool IsUsablePose(const CameraPreset& preset);
 // Empties each saved slot whose pose is not usable (logged), so applying it cannot send the
 // host's camera to nowhere; returns how many were emptied.
@@ -47,7 +54,8 @@ public:
 
     // Reads fileName; a missing, unreadable or damaged file gives nine empty slots (logged).
     void Load();
-    // Writes every slot; false (logged) when the file cannot be replaced.
+    // Writes every slot; false (logged) when the file cannot be replaced, or when the new
+    // content would not read back (the file is then left as it was).
     bool Save();
 
     // Stores the view's pose in the slot and saves the file.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 #include "platform/files.h"
 #include "support/folders.h"
@@ -117,6 +119,25 @@ bool IsAbsolute(std::string_view path)
     return path.size() >= 2 && path[1] == ':';
 }
 
+// The file's text, or nothing after a log line saying why it was not read.
+std::optional<std::string> ReadHostFile(const std::string& path, const char* role)
+{
+    std::string text;
+    switch (platform::ReadRegularFile(path, text, kLargestFile)) {
+        case platform::RegularFileRead::Read: return text;
+        case platform::RegularFileRead::CannotOpen:
+            LogWrite(ORVO_TEXT("Cannot read the %s %s; car defaults kept"), role, path.c_str());
+            break;
+        case platform::RegularFileRead::NotARegularFile:
+            LogWrite(ORVO_TEXT("The %s %s is not a plain file and was not read; car defaults kept"), role, path.c_str());
+            break;
+        case platform::RegularFileRead::TooLarge:
+            LogWrite(ORVO_TEXT("The %s %s is too large to be one; car defaults kept"), role, path.c_str());
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string CarListSection(int32_t carIndex)
@@ -132,12 +153,22 @@ std::string CarFileInList(std::string_view carListText, int32_t carIndex)
     return value ? std::string(value) : std::string();
 }
 
-std::string CarFilePath(const std::string& hostFolder, std::string_view entry)
+std::optional<std::string> CarFilePath(const std::string& hostFolder, std::string_view entry)
 {
-    std::string relative(entry);
-    for (char& c : relative)
+    namespace fs = std::filesystem;
+    std::string named(entry);
+    for (char& c : named)
         if (c == '\\' || c == '/') c = platform::kPathSeparator;
-    return IsAbsolute(entry) ? relative : JoinPath(hostFolder, relative);
+    std::string folderText = hostFolder;
+    while (folderText.size() > 1 && folderText.back() == platform::kPathSeparator) folderText.pop_back();
+    const fs::path folder = fs::path(folderText).lexically_normal();
+    const fs::path target = (IsAbsolute(entry) ? fs::path(named) : folder / fs::path(named)).lexically_normal();
+    // Judged on the names alone, before anything is opened: ".." may not climb out.
+    const fs::path inside = target.lexically_relative(folder);
+    if (inside.empty() || inside == "." || *inside.begin() == "..") return std::nullopt;
+    // A trailing separator names a folder, never a car file.
+    if (!target.has_filename()) return std::nullopt;
+    return target.string();
 }
 
 CarRecord CarRecordFromText(std::string_view carFileText)
@@ -161,23 +192,23 @@ CarRecord FetchCarRecord(const std::string& hostFolder, int32_t carIndex)
 {
     const std::string listPath =
         JoinPath(JoinPath(hostFolder, ORVO_TEXT("Cars")), ORVO_TEXT("Cars.ini"));
-    std::string text;
-    if (!platform::ReadWholeFile(listPath, text, kLargestFile)) {
-        LogWrite(ORVO_TEXT("No car list at %s; car defaults kept"), listPath.c_str());
-        return CarRecord{};
-    }
-    const std::string entry = CarFileInList(text, carIndex);
+    const std::optional<std::string> list = ReadHostFile(listPath, ORVO_TEXT("car list"));
+    if (!list) return CarRecord{};
+    const std::string entry = CarFileInList(*list, carIndex);
     if (entry.empty()) {
         LogWrite(ORVO_TEXT("Car list names no car file for car %d"), static_cast<int>(carIndex));
         return CarRecord{};
     }
-    const std::string carFile = CarFilePath(hostFolder, entry);
-    if (!platform::ReadWholeFile(carFile, text, kLargestFile)) {
-        LogWrite(ORVO_TEXT("Cannot read car file %s; car defaults kept"), carFile.c_str());
+    const std::optional<std::string> carFile = CarFilePath(hostFolder, entry);
+    if (!carFile) {
+        LogWrite(ORVO_TEXT("Car list entry %s for car %d leads outside the game folder and was not read"),
+                 entry.c_str(), static_cast<int>(carIndex));
         return CarRecord{};
     }
-    LogWrite(ORVO_TEXT("Car %d: camera points from %s"), static_cast<int>(carIndex), carFile.c_str());
-    return CarRecordFromText(text);
+    const std::optional<std::string> text = ReadHostFile(*carFile, ORVO_TEXT("car file"));
+    if (!text) return CarRecord{};
+    LogWrite(ORVO_TEXT("Car %d: camera points from %s"), static_cast<int>(carIndex), carFile->c_str());
+    return CarRecordFromText(*text);
 }
 
 }  // namespace orvo

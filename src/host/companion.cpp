@@ -4,6 +4,8 @@
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
 #include "platform/process.h"
+#include "support/log.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 namespace layout = host_layout;
@@ -33,7 +35,8 @@ void RestoreCompanionCodeOnce()
     static bool written = false;
     if (written || !CompanionModuleBase()) return;
     written = true;
-    WriteCompanionRestorePatches();
+    if (WriteCompanionRestorePatches() == PatchStatus::Written)
+        LogWrite(ORVO_TEXT("The game code the companion renderer changes is back as the game has it"));
 }
 
 }  // namespace orvo

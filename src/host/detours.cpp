@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "host/code_patch_set.h"
+#include "host/code_sites.h"
 #include "host/host_memory.h"
 #include "host/host_pointers.h"
 #include "host/memory_patch.h"
@@ -22,37 +24,36 @@ namespace orvo {
 namespace {
 
 struct DetourSite {
-    uint32_t offset;
-    uint32_t length;
-    std::array<uint8_t, 6> expected;
-    uint32_t expectedLength;
+    const CodeSite& site;
+    uint32_t length;  // bytes replaced: the jump, then 0x90 up to here
 };
-
-constexpr DetourSite kFrame{patch_sites::kFrameSite, 5, {0x33}, 1};
-constexpr DetourSite kGameMode{patch_sites::kGameModeStoreSite, 6, {0x89, 0xBE, 0x28, 0x07}, 4};
-constexpr DetourSite kHostCall{patch_sites::kCameraSelectSite, 6, {0x83}, 1};
 
 bool gFrameOnce = false;
 bool gGameModeOnce = false;
 bool gHostCallOnce = false;
 
-DetourResult Install(const DetourSite& site, bool& once, uint32_t stub, uint32_t& continuation, uint8_t* chained)
+DetourResult Install(const DetourSite& detour, bool& once, uint32_t stub, uint32_t& continuation, uint8_t* chained)
 {
     if (once || !Host().base) return DetourResult::Skipped;
     once = true;
+    const CodeSite& site = detour.site;
     const uint32_t address = Host().base + site.offset;
-    const auto* code = HostPointer<const uint8_t>(address);
-    const bool expected = std::memcmp(code, site.expected.data(), site.expectedLength) == 0;
-    if (expected) {
-        continuation = address + site.length;
-    } else {
-        continuation = NearBranchTarget(address, code);
-        if (chained) *chained = 1;
+    const SiteContent content = InspectSite(site, Host().base);
+    if (content == SiteContent::Unknown) {
+        // Following an unknown instruction as if it were a jump would send the game nowhere.
+        LogUnknownSite(site, Host().base);
+        return DetourResult::UnknownCode;
     }
-    std::array<uint8_t, 6> detour{0x90, 0x90, 0x90, 0x90, 0x90, 0x90};
+    const bool expected = content == SiteContent::Expected;
+    continuation = expected ? address + detour.length : NearBranchTarget(address, HostPointer<const uint8_t>(address));
+    if (chained) *chained = expected ? 0 : 1;
+
+    std::array<uint8_t, 6> bytes{0x90, 0x90, 0x90, 0x90, 0x90, 0x90};
     const NearBranch jump = EncodeNearJump(address, stub);
-    std::memcpy(detour.data(), jump.bytes.data(), jump.bytes.size());
-    WriteProcessBytes(address, detour.data(), site.length);
+    std::memcpy(bytes.data(), jump.bytes.data(), jump.bytes.size());
+    CodePatchSet write;
+    write.Add(site.name, address, std::span(bytes.data(), detour.length));
+    if (write.Apply() != PatchStatus::Written) return DetourResult::NotWritten;
     return expected ? DetourResult::Installed : DetourResult::Chained;
 }
 
@@ -66,21 +67,24 @@ void Report(const char* what, DetourResult result)
 
 DetourResult InstallFrameDetour()
 {
-    return Install(kFrame, gFrameOnce, Stubs().frameStub, gFrameContinuation, nullptr);
+    return Install({FrameDetourSite(), 5}, gFrameOnce, Stubs().frameStub, gFrameContinuation, nullptr);
 }
 
 DetourResult InstallGameModeDetour()
 {
-    return Install(kGameMode, gGameModeOnce, Stubs().gameModeStub, gGameModeContinuation, nullptr);
+    return Install({GameModeDetourSite(), 6}, gGameModeOnce, Stubs().gameModeStub, gGameModeContinuation, nullptr);
 }
 
 DetourResult InstallHostCallDetour()
 {
-    return Install(kHostCall, gHostCallOnce, Stubs().hostCallStub, gHostCallContinuation, &gHostCallChained);
+    return Install({CameraSelectDetourSite(), 6}, gHostCallOnce, Stubs().hostCallStub, gHostCallContinuation,
+                   &gHostCallChained);
 }
 
 void InstallDetours()
 {
+    // Another build of the game: its frames and mode changes run without the plug-in.
+    if (!HostCodeIsKnownBuild()) return;
     Report(ORVO_TEXT("Frame"), InstallFrameDetour());
     Report(ORVO_TEXT("Game mode"), InstallGameModeDetour());
     Report(ORVO_TEXT("Camera selection"), InstallHostCallDetour());

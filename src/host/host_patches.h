@@ -1,11 +1,13 @@
 #pragma once
 // The call patches and code edits that route the host's camera code through the plug-in.
+#include "host/memory_patch.h"
 
 namespace orvo {
 
-// Patches 1 to 7, once, at start-up.
-void InstallHostPatches();
+// Patches 1 to 7, at start-up, all or none: nothing is written into another game build, and a
+// write that fails puts back what was already written (logged).
+[[nodiscard]] PatchStatus InstallHostPatches();
 // Puts back the two host code stretches the companion renderer changes.
-void WriteCompanionRestorePatches();
+[[nodiscard]] PatchStatus WriteCompanionRestorePatches();
 
 }  // namespace orvo

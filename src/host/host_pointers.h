@@ -5,6 +5,9 @@
 
 namespace orvo {
 
+// Whether the host's code at the sites the plug-in writes is the build it was made for.
+enum class CodeBuild : uint8_t { Unchecked, Known, Other };
+
 struct HostPointers {
     HostAddress base = 0;
     HostAddress gameModeBlock = 0;
@@ -15,6 +18,7 @@ struct HostPointers {
     platform::Rect clientRect;
     platform::Rect windowRect;
     platform::Rect clientRectOnScreen;
+    CodeBuild codeBuild = CodeBuild::Unchecked;
 };
 
 HostPointers& Host();

@@ -51,11 +51,9 @@ const char* ORVO_THISCALL GetName(HostPluginInterface* self)
     auto* plugin = static_cast<OrvoPlugin*>(self);
     if (!plugin->started) {
         plugin->started = true;
-        GuardHostEntry("Start-up", [] {
-            Core().RunStartup();
-            // Last: from here on the host's own code calls into the plug-in.
-            InstallDetours();
-        });
+        GuardHostEntry("Start-up", [] { Core().RunStartup(); });
+        // Last, and on its own: from here on the host's own code calls into the plug-in.
+        GuardHostEntry("Start-up: hooks", [] { InstallDetours(); });
     }
     return kDisplayName;
 }

@@ -1,4 +1,5 @@
 // The one-time start-up sequence run by the host's first name query.
+#include "host/boundary.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
@@ -19,39 +20,53 @@ namespace orvo {
 void OrvoCore::RunStartup()
 {
     const PluginPaths& paths = EnsurePaths();
-    ResolveHostPointers();
+    // Each step on its own: one that fails (a file too large for the game's memory, say) is
+    // logged and the others still run, so the session keeps its hooks, keys and overlay.
+    const auto step = [](const char* name, auto&& body) { GuardHostEntry(name, body); };
+    step(ORVO_TEXT("Start-up: host pointers"), [] { ResolveHostPointers(); });
     const HostPointers& host = Host();
-    CheckSettingsVersion(paths.settingsFile, LiveSettings());
-    InstallHostPatches();
-    LoadTextCatalogue(paths.textCatalogueFile);
+    step(ORVO_TEXT("Start-up: settings"), [&] { CheckSettingsVersion(paths.settingsFile, LiveSettings()); });
+    step(ORVO_TEXT("Start-up: host patches"), [] {
+        if (InstallHostPatches() == PatchStatus::Written) LogWrite(ORVO_TEXT("Camera hooks in place"));
+    });
+    step(ORVO_TEXT("Start-up: texts"), [&] { LoadTextCatalogue(paths.textCatalogueFile); });
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.
-    ConnectFilesAndPage();
-    ConnectDemonstration();
-    ConnectHotkeyActions();
-    ConnectCameraActions();
-    ConnectOverlayActions();
-    ConnectMenuActions();
-    ConnectCompassActions();
-    CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    step(ORVO_TEXT("Start-up: hotkeys"), [this] {
+        ConnectFilesAndPage();
+        ConnectDemonstration();
+        ConnectHotkeyActions();
+        ConnectCameraActions();
+        ConnectOverlayActions();
+        ConnectMenuActions();
+        ConnectCompassActions();
+        CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+    });
     // Before the menus: the placement menu offers the slots the file holds.
-    presets.fileName = paths.cameraDataFile;
-    presets.Load();
-    cameraDataLoaded = true;
-    StartOverlay();
-    if (host.device && !frontEndPage.artwork) {
-        // Lives for the process, like the detours that keep drawing the page.
-        static DeviceFrontEndArtwork* artwork = new DeviceFrontEndArtwork(host.device);
-        frontEndPage.artwork = artwork;
-    }
-    frontEndPage.Load(paths, host.windowRect);
-    SelectFreeCamController();
-    // The camera work block (clock and runtime) is part of the engine itself.
-    camera.Start();  // the attached camera is current from the start
-    windowWidth = static_cast<float>(host.windowRect.Width());
-    windowHeight = static_cast<float>(host.windowRect.Height());
-    StartTutorial();
-    soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds")));
-    CheckWiring();
+    step(ORVO_TEXT("Start-up: camera presets"), [&] {
+        presets.fileName = paths.cameraDataFile;
+        presets.Load();
+        cameraDataLoaded = true;
+    });
+    step(ORVO_TEXT("Start-up: overlay"), [this] { StartOverlay(); });
+    step(ORVO_TEXT("Start-up: front-end page"), [&] {
+        if (host.device && !frontEndPage.artwork) {
+            // Lives for the process, like the detours that keep drawing the page.
+            static DeviceFrontEndArtwork* artwork = new DeviceFrontEndArtwork(host.device);
+            frontEndPage.artwork = artwork;
+        }
+        frontEndPage.Load(paths, host.windowRect);
+    });
+    step(ORVO_TEXT("Start-up: camera"), [&] {
+        SelectFreeCamController();
+        // The camera work block (clock and runtime) is part of the engine itself.
+        camera.Start();  // the attached camera is current from the start
+        windowWidth = static_cast<float>(host.windowRect.Width());
+        windowHeight = static_cast<float>(host.windowRect.Height());
+    });
+    step(ORVO_TEXT("Start-up: tutorial"), [this] { StartTutorial(); });
+    step(ORVO_TEXT("Start-up: sounds"),
+         [&] { soundCues.RegisterCues(JoinPath(paths.assetFolder, ORVO_TEXT("sounds"))); });
+    step(ORVO_TEXT("Start-up: wiring check"), [this] { CheckWiring(); });
     initialised = true;
 }
 

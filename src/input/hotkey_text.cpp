@@ -1,5 +1,7 @@
 #include "input/hotkey_text.h"
 
+#include <string_view>
+
 #include "input/hotkey_dispatcher.h"
 #include "input/key_names.h"
 #include "support/scrambled.h"
@@ -7,14 +9,12 @@
 namespace orvo {
 namespace {
 
-// Every non-overlapping occurrence, left to right, as a regular-expression replace of the
-// escaped placeholder would do it; compiling one expression per command made start-up slow.
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& replacement)
+// The first command of that name, as a replace in list order would pick it.
+const HotkeyDef* CommandNamed(const HotkeyList& list, std::string_view name)
 {
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + replacement.size())) {
-        text.replace(at, placeholder.size(), replacement);
-    }
+    for (const HotkeyDef& def : list.Commands())
+        if (def.name == name) return &def;
+    return nullptr;
 }
 
 }  // namespace
@@ -32,12 +32,25 @@ std::string HotkeyText(const HotkeyList& list, uint32_t id)
 
 std::string ExpandHotkeyPlaceholders(const HotkeyList& list, const std::string& text)
 {
-    std::string result = text;
-    if (result.find('{') == std::string::npos) return result;
-    std::string placeholder;
-    for (const HotkeyDef& def : list.Commands()) {
-        placeholder.assign("{").append(def.name).append("}");
-        if (result.find(placeholder) != std::string::npos) ReplaceAll(result, placeholder, HotkeyText(list, def.id));
+    if (text.find('{') == std::string::npos) return text;
+    // One pass, so the work grows with the text alone: a "}" closes the latest "{" before it.
+    std::string result;
+    result.reserve(text.size());
+    size_t open = std::string::npos;  // where the latest unclosed "{" sits in result
+    for (const char c : text) {
+        if (c == '{') {
+            open = result.size();
+        } else if (c == '}' && open != std::string::npos) {
+            const HotkeyDef* def = CommandNamed(list, std::string_view(result).substr(open + 1));
+            if (def) {
+                result.resize(open);
+                result += HotkeyText(list, def->id);
+                open = std::string::npos;
+                continue;
+            }
+            open = std::string::npos;
+        }
+        result += c;
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "input/input_state.h"
 
+#include <cstdint>
+
 #include "input/key_codes.h"
 #include "input/window_messages.h"
 #include "platform/clock.h"
@@ -13,6 +15,15 @@ namespace {
 
 [[nodiscard]] uint16_t LowWord(uint64_t value) { return static_cast<uint16_t>(value & 0xFFFF); }
 [[nodiscard]] uint16_t HighWord(uint64_t value) { return static_cast<uint16_t>((value >> 16) & 0xFFFF); }
+
+// Wheel messages keep arriving while no camera frame runs to take them, so the sum saturates.
+[[nodiscard]] int32_t AddSaturated(int32_t sum, int32_t delta)
+{
+    const int64_t wide = static_cast<int64_t>(sum) + delta;
+    if (wide > INT32_MAX) return INT32_MAX;
+    if (wide < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(wide);
+}
 
 enum class Release { Always, NoShoulder, RightShoulderOnly };
 
@@ -119,7 +130,7 @@ void InputState::HandleMessage(uint32_t message, uintptr_t wParam, intptr_t lPar
         dispatcher.KeyUp(static_cast<uint32_t>(wParam));
         break;
     case msg::kMouseWheel:
-        wheelAccumulated += static_cast<int16_t>(HighWord(w));
+        wheelAccumulated = AddSaturated(wheelAccumulated, static_cast<int16_t>(HighWord(w)));
         break;
     case msg::kMove:
         windowX = static_cast<int16_t>(LowWord(l));

@@ -4,9 +4,26 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace orvo::platform {
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kCopyPieceBytes = 64u << 10;
+
+// The whole content as one piece, then the end.
+ChunkSource OnePiece(std::string_view content)
+{
+    return [content, given = false](std::string_view& chunk) mutable {
+        chunk = given ? std::string_view() : content;
+        given = true;
+        return true;
+    };
+}
+
+}  // namespace
 
 bool PathExists(const std::string& path)
 {
@@ -34,13 +51,22 @@ bool CopyFileOver(const std::string& from, const std::string& to, std::string& e
 {
     // By hand: std::filesystem::copy_file cannot tell files apart on Windows (no inode numbers)
     // and quietly skips overwriting.
-    std::string content;
-    if (!ReadWholeFile(from, content, size_t(1) << 30)) {
+    std::FILE* file = std::fopen(from.c_str(), "rb");
+    if (!file) {
         error = "cannot read " + from;
         return false;
     }
-    if (ReplaceFileContent(to, content)) return true;
-    error = "cannot write " + to;
+    std::vector<char> buffer(kCopyPieceBytes);
+    bool readFailed = false;
+    const bool copied = ReplaceFileContentFrom(to, [&](std::string_view& chunk) {
+        const size_t n = std::fread(buffer.data(), 1, buffer.size(), file);
+        readFailed = n == 0 && std::ferror(file);
+        chunk = std::string_view(buffer.data(), n);
+        return !readFailed;
+    });
+    std::fclose(file);
+    if (copied) return true;
+    error = (readFailed ? "cannot read " : "cannot write ") + (readFailed ? from : to);
     return false;
 }
 
@@ -53,11 +79,11 @@ bool RemoveFile(const std::string& path, std::string& error)
     return removed && !ec;
 }
 
-bool ReplaceFileContent(const std::string& path, std::string_view content)
+bool ReplaceFileContentFrom(const std::string& path, const ChunkSource& source)
 {
     const std::string temporary = path + ".new";
     std::error_code ec;
-    if (!WriteNewFile(temporary, content)) {
+    if (!WriteNewFileFrom(temporary, source)) {
         fs::remove(fs::path(temporary), ec);
         return false;
     }
@@ -68,6 +94,13 @@ bool ReplaceFileContent(const std::string& path, std::string_view content)
     }
     return true;
 }
+
+bool ReplaceFileContent(const std::string& path, std::string_view content)
+{
+    return ReplaceFileContentFrom(path, OnePiece(content));
+}
+
+bool WriteNewFile(const std::string& path, std::string_view content) { return WriteNewFileFrom(path, OnePiece(content)); }
 
 bool ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes)
 {

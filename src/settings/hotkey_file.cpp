@@ -6,6 +6,7 @@
 
 #include <toml++/toml.h>
 
+#include "input/key_names.h"
 #include "platform/files.h"
 #include "settings/version_triple.h"
 #include "support/damaged_file.h"
@@ -44,7 +45,12 @@ void ReadKeyCombo(const toml::node& entry, KeyCombo& combo)
     if (!table) throw std::invalid_argument(ORVO_TEXT("not a table"));
     const toml::node* keyCode = table->get("keyCode");
     if (!keyCode || !keyCode->is_integer()) throw std::invalid_argument(ORVO_TEXT("keyCode"));
-    combo.keyCode = static_cast<uint32_t>(keyCode->as_integer()->get());
+    // Only keys the plug-in can name: any other number would be shown as an unknown key and
+    // written back cut to 32 bits.
+    const int64_t code = keyCode->as_integer()->get();
+    if (code < 0 || code > UINT32_MAX || !KeyNameTable().count(static_cast<uint32_t>(code)))
+        throw std::invalid_argument(ORVO_TEXT("keyCode (no such key)"));
+    combo.keyCode = static_cast<uint32_t>(code);
     combo.ctrl = ReadModifier(*table, "ctrl");
     combo.shift = ReadModifier(*table, "shift");
 }

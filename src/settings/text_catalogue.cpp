@@ -25,24 +25,28 @@ TextCatalogue& Catalogue()
 
 }  // namespace
 
-void LoadTextCatalogueText(std::string_view text)
+bool LoadTextCatalogueText(std::string_view text)
 {
     TextCatalogue& catalogue = Catalogue();
     catalogue.document = toml::table{};
     try {
         catalogue.document = toml::parse(text);
+        return true;
     } catch (const toml::parse_error& error) {
         LogWrite(ORVO_TEXT("Text catalogue not readable at line %u: %.*s"),
                  static_cast<unsigned>(error.source().begin.line), static_cast<int>(error.description().size()),
                  error.description().data());
     }
+    return false;
 }
 
 void LoadTextCatalogue(const std::string& path)
 {
     std::string text;
     if (platform::ReadWholeFile(path, text, kCatalogueFileLimit)) {
-        LoadTextCatalogueText(text);
+        // Every menu and page would be blank: say so once here, not only per lookup.
+        if (LoadTextCatalogueText(text) && Catalogue().document.empty())
+            LogWrite(ORVO_TEXT("Text catalogue %s holds no texts"), path.c_str());
         return;
     }
     Catalogue().document = toml::table{};

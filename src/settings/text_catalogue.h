@@ -8,9 +8,11 @@
 
 namespace orvo {
 
-// Replaces the catalogue; a file that cannot be read or parsed leaves it empty, logged.
+// Replaces the catalogue; a file that cannot be read or parsed, or holds nothing, leaves it
+// empty, logged.
 void LoadTextCatalogue(const std::string& path);
-void LoadTextCatalogueText(std::string_view text);
+// False (logged) when the text does not parse.
+bool LoadTextCatalogueText(std::string_view text);
 
 // The expanded text, or the empty text (logged) when the table or the key is missing.
 [[nodiscard]] std::string GetText(std::string_view table, std::string_view key);

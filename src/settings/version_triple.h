@@ -12,7 +12,7 @@ struct VersionTriple {
     auto operator<=>(const VersionTriple&) const = default;
 };
 
-// (0, 0, 0) unless the text reads as integer '.' integer '.' integer.
+// (0, 0, 0) unless the text starts with three dot-separated decimal numbers that each fit an int.
 [[nodiscard]] VersionTriple ParseVersionTriple(std::string_view text);
 
 }  // namespace orvo

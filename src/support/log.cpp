@@ -66,10 +66,11 @@ uint32_t LogLineCount() { return Log().lineCount; }
 void LogWrite(const char* format, ...)
 {
     PluginLog& log = Log();
-    if (log.path.empty() || !log.stream || log.lineCount >= kLogLineLimit) return;
-    ++log.lineCount;
+    // The lock exists only while the log is open; the counter is only touched under it.
+    if (log.path.empty() || !log.stream) return;
     platform::LockGuard guard(*log.lock);
-    if (!log.stream) return;
+    if (!log.stream || log.lineCount >= kLogLineLimit) return;
+    ++log.lineCount;
 
     va_list args;
     va_start(args, format);

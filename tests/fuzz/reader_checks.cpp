@@ -1,6 +1,10 @@
 #include "fuzz/reader_checks.h"
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <limits>
 
@@ -49,6 +53,36 @@ bool SamePose(const CameraPreset& a, const CameraPreset& b)
     return SameVector(a.position, b.position) && SameStored(a.fieldOfView, b.fieldOfView) &&
            SameStored(a.zoom, b.zoom) && a.valid == b.valid;
 }
+
+// A folder of this process's own that stands for the game's folder, removed at exit.
+const std::string& ScratchHostFolder()
+{
+    struct Folder {
+        Folder() { std::filesystem::create_directories(path); }
+        ~Folder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+        std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("orvo-car-list-" + std::to_string(getpid()));
+        std::string text = path.string();
+    };
+    static const Folder folder;
+    return folder.text;
+}
+
+bool WriteFile(const std::string& path, const std::string& text)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    return std::fclose(file) == 0 && written;
+}
+
+constexpr float kCarFileFieldOfView = 60.0f;
+const std::string kCarFileText = "[View]\nAnchorOffsets=0,1,2\nTargetOffsets=0,0,1\n"
+                                 "BonnetFovRads=1.0471976\nDriverFovRads=1.0471976\n";
 
 }  // namespace
 
@@ -124,11 +158,14 @@ std::string CheckPresetReader(std::string_view bytes)
 {
     std::optional<std::vector<CameraPreset>> slots = ReadPresetBuffer(bytes);
     if (!slots) return {};
+    // What loading keeps, as the set's own load does it.
+    KeepWithinSlotLimit(*slots);
+    if (slots->size() > kPresetSlotLimit) return "more slots than the limit were kept";
     ClearUnusablePresets(*slots);
     CameraView view;
     for (uint32_t slot = 0; slot < slots->size(); ++slot) {
         const CameraPreset& preset = (*slots)[slot];
-        if (preset.valid && !IsUsablePose(preset)) return "a usable slot holds a pose that is not a number";
+        if (preset.valid && !IsUsablePose(preset)) return "a usable slot holds a pose no camera can take";
         CameraPresetSet set;
         set.slots = *slots;
         (void)set.ApplyPose(slot, view, true);
@@ -143,9 +180,35 @@ std::string CheckPresetReader(std::string_view bytes)
 
 std::string CheckCarListReader(std::string_view bytes)
 {
+    namespace fs = std::filesystem;
+    const std::string& host = ScratchHostFolder();
+    const fs::path hostOnDisk = fs::canonical(host);
     for (int32_t car : {0, 1, 3, 10, 99, -1, std::numeric_limits<int32_t>::max()}) {
         const std::string entry = CarFileInList(bytes, car);
-        if (!entry.empty() && CarFilePath("C:\\Game", entry).empty()) return "a named car file has no path";
+        if (entry.empty()) continue;
+        const std::optional<std::string> path = CarFilePath(host, entry);
+        if (!path) continue;
+        // Where the path leads on disk, resolved by the file system rather than by the reader.
+        std::error_code ec;
+        const fs::path onDisk = fs::weakly_canonical(*path, ec);
+        if (ec) continue;
+        const fs::path inside = onDisk.lexically_relative(hostOnDisk);
+        if (inside.empty() || *inside.begin() == "..") return "the car file " + *path + " is outside the host folder";
+
+        // The file the entry names is the one read: a car file put there comes back whole.
+        const fs::path list = hostOnDisk / "Cars" / "Cars.ini";
+        if (onDisk == list || onDisk == list.parent_path()) continue;
+        fs::remove_all(hostOnDisk, ec);
+        fs::create_directories(onDisk.parent_path(), ec);
+        if (ec || fs::exists(onDisk)) continue;
+        if (!WriteFile(onDisk.string(), kCarFileText)) continue;
+        fs::create_directories(list.parent_path(), ec);
+        if (ec || !WriteFile(list.string(), std::string(bytes))) continue;
+        const CarRecord record = FetchCarRecord(host, car);
+        fs::remove_all(hostOnDisk, ec);
+        fs::create_directories(hostOnDisk, ec);
+        if (record.complete != 1 || std::fabs(record.firstFieldOfView - kCarFileFieldOfView) > 1e-3f)
+            return "the car file " + *path + " did not read back";
     }
     return {};
 }

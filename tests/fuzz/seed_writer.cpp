@@ -1,31 +1,20 @@
-// Writes seed camera data files with the plug-in's own writer: the sets a user ends up with.
-#include <cmath>
+// Writes the camera data seeds and regressions with the plug-in's own writer.
 #include <cstdio>
 #include <string>
-#include <vector>
 
-#include "camera/camera_preset_set.h"
+#include "fuzz/preset_seeds.h"
 
 namespace {
 
-orvo::CameraPreset SavedPose(float seed)
+bool WriteAll(const std::string& folder, const std::vector<orvo::fuzz::NamedInput>& inputs)
 {
-    orvo::CameraPreset preset;
-    preset.position = {seed, -2.5f * seed, 1.75f};
-    preset.rotation.rows = {orvo::Vec3{0, 1, 0}, orvo::Vec3{-1, 0, 0}, orvo::Vec3{0, 0, 1}};
-    preset.fieldOfView = 40.0f + seed;
-    preset.zoom = 1.0f + seed / 10.0f;
-    preset.valid = 1;
-    return preset;
-}
-
-bool WriteSeed(const std::string& path, const std::vector<orvo::CameraPreset>& slots)
-{
-    const std::string bytes = orvo::BuildPresetBuffer(slots);
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
+    for (const auto& [name, bytes] : inputs) {
+        std::FILE* file = std::fopen((folder + "/" + name).c_str(), "wb");
+        if (!file) return false;
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        if (std::fclose(file) != 0 || !written) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -36,16 +25,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: fuzz_seed_writer <folder>\n");
         return 2;
     }
-    const std::string folder = argv[1];
-    std::vector<orvo::CameraPreset> nine(9);
-    nine[3] = SavedPose(3);
-    std::vector<orvo::CameraPreset> twelve(12);
-    for (size_t i = 0; i < twelve.size(); i += 2) twelve[i] = SavedPose(static_cast<float>(i));
-    std::vector<orvo::CameraPreset> odd(2, SavedPose(1));
-    odd[1].position.x = NAN;
-    odd[1].zoom = INFINITY;
-
-    const bool ok = WriteSeed(folder + "/empty.dat", {}) && WriteSeed(folder + "/twelve_slots.dat", twelve) &&
-                    WriteSeed(folder + "/not_a_number.dat", odd) && WriteSeed(folder + "/nine_slots.dat", nine);
-    return ok ? 0 : 1;
+    return WriteAll(argv[1], orvo::fuzz::PresetSeeds()) && WriteAll(argv[1], orvo::fuzz::PresetRegressions()) ? 0 : 1;
 }

@@ -1,8 +1,6 @@
 // The plug-in's detours, stubs and hooks executed as real x86 code inside the replacement host.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
 #include "host/host_layout.h"
 #include "session.h"
 
@@ -10,33 +8,6 @@ namespace orvo {
 namespace {
 
 namespace layout = host_layout;
-
-// Calls a thiscall function with (id, tag) and returns how far esp moved across the call.
-extern "C" __attribute__((naked)) int32_t CallThiscallMeasuringStack(uint32_t function, uint32_t self, int32_t id,
-                                                                      int32_t tag)
-{
-    asm(".intel_syntax noprefix\n"
-        "push ebx\n"
-        "push esi\n"
-        "mov esi, esp\n"
-        "push dword ptr [esi+24]\n"
-        "push dword ptr [esi+20]\n"
-        "mov ecx, [esi+16]\n"
-        "call dword ptr [esi+12]\n"
-        "mov eax, esp\n"
-        "sub eax, esi\n"
-        "mov esp, esi\n"
-        "pop esi\n"
-        "pop ebx\n"
-        "ret\n"
-        ".att_syntax prefix\n");
-}
-
-int32_t SelectMeasuringStack(test::Session& s, int32_t id, int32_t tag)
-{
-    return CallThiscallMeasuringStack(s.host.Base() + layout::kCameraSelectFunction, s.host.Objects().cameraObject,
-                                      id, tag);
-}
 
 TEST(HostCode, FrameSiteReachesThePluginAndKeepsTheRegisters)
 {
@@ -71,12 +42,12 @@ TEST(HostCode, CameraSelectionRunsTheHostFunctionAndReportsItsTag)
     test::Session& s = test::StartedSession();
     s.code.StoreGameMode(8);  // active, so the report is taken
     const uint32_t calls = s.code.Record().selectCalls;
-    EXPECT_EQ(SelectMeasuringStack(s, 5, 0), 0) << "the caller's two arguments are removed";
+    EXPECT_EQ(test::SelectMeasuringStack(s, 5, 0), 0) << "the caller's two arguments are removed";
     EXPECT_EQ(s.code.Record().selectCalls, calls + 1);
     EXPECT_EQ(s.host.HostCameraId(), 5);
     EXPECT_TRUE(test::LogContains("Game camera 5 selected"));
 
-    EXPECT_EQ(SelectMeasuringStack(s, 7, 220), 0);
+    EXPECT_EQ(test::SelectMeasuringStack(s, 7, 220), 0);
     EXPECT_EQ(s.code.Record().selectLastTag, 220);
     EXPECT_FALSE(test::LogContains("Game camera 7 selected")) << "calls tagged 220 are the plug-in's own";
 }
@@ -134,7 +105,7 @@ TEST(Chained, ForeignHooksStillRunAfterThePlugin)
 
     // The foreign code does the prologue; the stub must not do it a second time, or the host
     // function would read its arguments from the wrong place and the stack would be off.
-    EXPECT_EQ(SelectMeasuringStack(s, 3, 0), 0);
+    EXPECT_EQ(test::SelectMeasuringStack(s, 3, 0), 0);
     EXPECT_EQ(r.foreignSelectCalls, 1u);
     EXPECT_EQ(s.host.HostCameraId(), 3);
     EXPECT_EQ(r.selectLastTag, 0);

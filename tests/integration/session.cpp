@@ -2,12 +2,45 @@
 
 #include <fstream>
 
-namespace orvo::test {
+#include "host/host_layout.h"
 
-Session& TheSession(SessionKind kind)
+namespace orvo::test {
+namespace {
+
+// Calls a thiscall function with (id, tag) and returns how far esp moved across the call.
+extern "C" __attribute__((naked)) int32_t CallThiscallMeasuringStack(uint32_t function, uint32_t self, int32_t id,
+                                                                      int32_t tag)
 {
-    static Session* session = [kind] {
+    asm(".intel_syntax noprefix\n"
+        "push ebx\n"
+        "push esi\n"
+        "mov esi, esp\n"
+        "push dword ptr [esi+24]\n"
+        "push dword ptr [esi+20]\n"
+        "mov ecx, [esi+16]\n"
+        "call dword ptr [esi+12]\n"
+        "mov eax, esp\n"
+        "sub eax, esi\n"
+        "mov esp, esi\n"
+        "pop esi\n"
+        "pop ebx\n"
+        "ret\n"
+        ".att_syntax prefix\n");
+}
+
+}  // namespace
+
+int32_t SelectMeasuringStack(Session& s, int32_t id, int32_t tag)
+{
+    return CallThiscallMeasuringStack(s.host.Base() + host_layout::kCameraSelectFunction,
+                                      s.host.Objects().cameraObject, id, tag);
+}
+
+Session& TheSession(SessionKind kind, uint32_t otherBuildSite)
+{
+    static Session* session = [kind, otherBuildSite] {
         auto* s = new Session;
+        if (otherBuildSite) s->code.UseOtherBuildAt(otherBuildSite);
         if (kind == SessionKind::ForeignHooks) {
             s->code.PlaceForeignFrameHook();
             s->code.PlaceForeignGameModeHook();
@@ -20,9 +53,9 @@ Session& TheSession(SessionKind kind)
     return *session;
 }
 
-Session& StartedSession(SessionKind kind)
+Session& StartedSession(SessionKind kind, uint32_t otherBuildSite)
 {
-    Session& s = TheSession(kind);
+    Session& s = TheSession(kind, otherBuildSite);
     if (s.plugin) s.plugin->slots->getName(s.plugin);
     return s;
 }

@@ -2,16 +2,19 @@
 #include "allocation_counter.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
 namespace {
 
 std::atomic<size_t> gAllocations{0};
+std::atomic<size_t> gCeiling{SIZE_MAX};
 
 void* Allocate(size_t size)
 {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (size > gCeiling.load(std::memory_order_relaxed)) throw std::bad_alloc();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
@@ -19,6 +22,9 @@ void* Allocate(size_t size)
 }  // namespace
 
 size_t orvo::test::AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+
+orvo::test::AllocationCeiling::AllocationCeiling(size_t bytes) : previous_(gCeiling.exchange(bytes)) {}
+orvo::test::AllocationCeiling::~AllocationCeiling() { gCeiling.store(previous_); }
 
 void* operator new(size_t size) { return Allocate(size); }
 void* operator new[](size_t size) { return Allocate(size); }

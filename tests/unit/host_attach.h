@@ -26,10 +26,17 @@ inline void GiveHostADevice(sim::SimHost& host, const HostScreen& screen)
     host.SetDevice(screen.device);
 }
 
+// The host image holds code, as a loaded game's does.
+inline void MarkImageAsCode(const sim::SimHost& host)
+{
+    fake::System().executableRanges = {{host.Base(), sim::kImageSize}};
+}
+
 inline void AttachToHost(const sim::SimHost& host)
 {
     fake::ResetSystem();
     fake::System().mainModuleBase = host.Base();
+    MarkImageAsCode(host);
     Host() = HostPointers{};
     ResolveHostPointers();
 }
@@ -39,6 +46,7 @@ inline void AttachToHost(sim::SimHost& host, const HostScreen& screen)
 {
     fake::ResetSystem();
     fake::System().mainModuleBase = host.Base();
+    MarkImageAsCode(host);
     GiveHostADevice(host, screen);
     Host() = HostPointers{};
     ResolveHostPointers();

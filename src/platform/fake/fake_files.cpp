@@ -6,18 +6,23 @@
 
 namespace orvo::platform {
 
-bool WriteNewFile(const std::string& path, std::string_view content)
+bool WriteNewFileFrom(const std::string& path, const ChunkSource& source)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     int64_t& room = fake::System().diskBytesLeft;
-    size_t accepted = content.size();
-    if (room >= 0 && static_cast<uint64_t>(room) < accepted) accepted = static_cast<size_t>(room);
-    const size_t written = accepted == 0 ? 0 : std::fwrite(content.data(), 1, accepted, file);
-    if (room >= 0) room -= static_cast<int64_t>(written);
+    bool ok = true;
+    std::string_view chunk;
+    while (ok && (ok = source(chunk)) && !chunk.empty()) {
+        size_t accepted = chunk.size();
+        if (room >= 0 && static_cast<uint64_t>(room) < accepted) accepted = static_cast<size_t>(room);
+        const size_t written = accepted == 0 ? 0 : std::fwrite(chunk.data(), 1, accepted, file);
+        if (room >= 0) room -= static_cast<int64_t>(written);
+        ok = written == chunk.size();
+    }
     const bool flushed = std::fflush(file) == 0;
     const bool closed = std::fclose(file) == 0;
-    return written == content.size() && flushed && closed;
+    return ok && flushed && closed;
 }
 
 }  // namespace orvo::platform

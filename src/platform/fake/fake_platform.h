@@ -2,8 +2,10 @@
 // Controls of the in-memory platform used by native builds and unit tests. Every value starts
 // at a fixed default so runs are repeatable; tests set what they need.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cursor.h"
@@ -30,10 +32,21 @@ struct FakeSystem {
     uintptr_t mainModuleBase = 0;
     std::string mainModuleFileName = "/tmp/orvo-host/host.exe";
     std::map<std::string, uintptr_t> loadedModules;
-    bool memoryWritesFail = false;
+    bool memoryWritesFail = false;  // every write: the range cannot be made writable
+    // The write at this index (counting every write) is refused after its first `refusedAfterBytes`
+    // bytes landed; -1: none
+    int refusedWriteIndex = -1;
+    size_t refusedAfterBytes = 0;
+    // The write at this index reports success but lands nothing (the bytes read back differ); -1: none
+    int silentWriteIndex = -1;
+    size_t writeAttempts = 0;
     std::vector<MemoryWrite> memoryWrites;
+    // Ranges that hold code: [start, start + size)
+    std::vector<std::pair<uintptr_t, size_t>> executableRanges;
     // disk: bytes it still takes, across all writes, before it refuses the rest; -1 is no limit
     int64_t diskBytesLeft = -1;
+    // locks: called as a lock is about to be taken, on the taking thread
+    std::function<void()> beforeLock;
 };
 
 // The one fake system of the process.

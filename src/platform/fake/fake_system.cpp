@@ -2,6 +2,7 @@
 #include "platform/fake/fake_platform.h"
 #include "platform/fake/fake_graphics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -80,22 +81,39 @@ bool MainModuleFileName(char* out, size_t capacity)
     return true;
 }
 
-bool WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
+MemoryWriteResult WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
 {
-    if (address == 0 || bytes == nullptr || length == 0) return false;
+    if (address == 0 || bytes == nullptr || length == 0) return MemoryWriteResult::NoTarget;
     auto& s = fake::System();
-    if (s.memoryWritesFail) return false;
+    const int index = static_cast<int>(s.writeAttempts++);
+    if (s.memoryWritesFail) return MemoryWriteResult::ProtectionRefused;
+    if (index == s.silentWriteIndex) return MemoryWriteResult::Written;
+    const bool refused = index == s.refusedWriteIndex;
+    const size_t landed = refused ? std::min(length, s.refusedAfterBytes) : length;
     const auto* source = static_cast<const uint8_t*>(bytes);
-    s.memoryWrites.push_back({address, std::vector<uint8_t>(source, source + length)});
-    std::memcpy(reinterpret_cast<void*>(address), bytes, length);
-    return true;
+    if (landed > 0) {
+        s.memoryWrites.push_back({address, std::vector<uint8_t>(source, source + landed)});
+        std::memcpy(reinterpret_cast<void*>(address), bytes, landed);
+    }
+    return refused ? MemoryWriteResult::WriteRefused : MemoryWriteResult::Written;
+}
+
+bool IsExecutableMemory(uintptr_t address)
+{
+    for (const auto& [start, size] : fake::System().executableRanges)
+        if (address >= start && address - start < size) return true;
+    return false;
 }
 
 static_assert(sizeof(std::mutex) <= 64);
 
 Lock::Lock() { new (storage_) std::mutex; }
 Lock::~Lock() { reinterpret_cast<std::mutex*>(storage_)->~mutex(); }
-void Lock::Enter() { reinterpret_cast<std::mutex*>(storage_)->lock(); }
+void Lock::Enter()
+{
+    if (fake::System().beforeLock) fake::System().beforeLock();
+    reinterpret_cast<std::mutex*>(storage_)->lock();
+}
 void Lock::Leave() { reinterpret_cast<std::mutex*>(storage_)->unlock(); }
 
 }  // namespace orvo::platform

@@ -6,19 +6,22 @@
 
 namespace orvo::platform {
 
-bool WriteNewFile(const std::string& path, std::string_view content)
+bool WriteNewFileFrom(const std::string& path, const ChunkSource& source)
 {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     bool ok = true;
-    const char* next = content.data();
-    size_t left = content.size();
-    while (ok && left > 0) {
-        const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
-        DWORD written = 0;
-        ok = WriteFile(file, next, chunk, &written, nullptr) && written == chunk;
-        next += chunk;
-        left -= chunk;
+    std::string_view chunk;
+    while (ok && (ok = source(chunk)) && !chunk.empty()) {
+        const char* next = chunk.data();
+        size_t left = chunk.size();
+        while (ok && left > 0) {
+            const DWORD piece = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+            DWORD written = 0;
+            ok = WriteFile(file, next, piece, &written, nullptr) && written == piece;
+            next += piece;
+            left -= piece;
+        }
     }
     ok = ok && FlushFileBuffers(file);
     const bool closed = CloseHandle(file) != 0;

@@ -31,25 +31,33 @@ bool MainModuleFileName(char* out, size_t capacity)
     return true;
 }
 
-bool WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
+MemoryWriteResult WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
 {
-    if (address == 0 || bytes == nullptr || length == 0) return false;
+    if (address == 0 || bytes == nullptr || length == 0) return MemoryWriteResult::NoTarget;
     // 0x438: PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE | PROCESS_QUERY_INFORMATION
     HANDLE process = OpenProcess(0x438, FALSE, GetCurrentProcessId());
-    if (!process) return false;
+    if (!process) return MemoryWriteResult::OpenRefused;
     void* target = reinterpret_cast<void*>(address);
     DWORD previous = 0;
     if (!VirtualProtectEx(process, target, length, PAGE_EXECUTE_READWRITE, &previous)) {
         CloseHandle(process);
-        return false;
+        return MemoryWriteResult::ProtectionRefused;
     }
     SIZE_T written = 0;
-    const bool ok = WriteProcessMemory(process, target, bytes, length, &written) != FALSE;
+    const bool ok = WriteProcessMemory(process, target, bytes, length, &written) != FALSE && written == length;
     DWORD ignored = 0;
     VirtualProtectEx(process, target, length, previous, &ignored);
     FlushInstructionCache(process, target, length);
     CloseHandle(process);
-    return ok;
+    return ok ? MemoryWriteResult::Written : MemoryWriteResult::WriteRefused;
+}
+
+bool IsExecutableMemory(uintptr_t address)
+{
+    MEMORY_BASIC_INFORMATION info{};
+    if (VirtualQuery(reinterpret_cast<const void*>(address), &info, sizeof info) != sizeof info) return false;
+    constexpr DWORD kExecutable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    return info.State == MEM_COMMIT && (info.Protect & kExecutable) != 0 && (info.Protect & PAGE_GUARD) == 0;
 }
 
 }  // namespace orvo::platform

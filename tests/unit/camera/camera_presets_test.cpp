@@ -8,6 +8,7 @@
 #include <camera_presets_generated.h>
 
 #include "camera/camera_preset_set.h"
+#include "fuzz/preset_seeds.h"
 #include "log_capture.h"
 #include "support/damaged_file.h"
 #include "test_support.h"
@@ -20,7 +21,7 @@ CameraView ViewAt(float seed)
 {
     CameraView view;
     view.position = {seed, seed + 1, seed + 2};
-    view.rotation.rows = {Vec3{0, 1, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, seed}};
+    view.rotation.rows = {Vec3{0, 1, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}};
     view.fieldOfView = 40.0f + seed;
     view.baseZoom = 1.5f + seed;
     view.zoom = 9.0f;
@@ -82,6 +83,7 @@ TEST_F(CameraPresetTest, AFileKeepsItsOwnSlotCount)
 {
     std::vector<CameraPreset> twelve(12);
     twelve[11].valid = 1;
+    twelve[11].rotation = Rotation{};
     twelve[11].position = {5, 6, 7};
     twelve[11].fieldOfView = 33;
     twelve[11].zoom = 2;
@@ -218,6 +220,37 @@ TEST_F(CameraPresetTest, AWrittenFileReadsBackThroughTheSchemaCompiler)
     EXPECT_EQ(json.find("valid: true"), json.rfind("valid: true")) << "one valid slot";
 }
 #endif
+
+TEST_F(CameraPresetTest, AFileOfMoreRecordsThanSlotsLoadsTheSlotLimitAndTheSaveReadsBack)
+{
+    const std::string original = fuzz::SharedPresetRecords(334000);
+    ASSERT_GT(original.size(), 1300000u);
+    test::WriteText(path, original);
+    test::LogCapture log;
+    CameraPresetSet set = LoadedSet();
+    EXPECT_EQ(set.slots.size(), kPresetSlotLimit);
+    EXPECT_TRUE(log.Mentions("334000")) << "the log says how many records were left out";
+
+    EXPECT_EQ(set.SavePose(0, ViewAt(1), true), PresetOutcome::Done);
+    const auto written = ReadPresetBuffer(test::ReadText(path));
+    ASSERT_TRUE(written) << "the next start reads what was saved";
+    ASSERT_EQ(written->size(), kPresetSlotLimit);
+    ExpectPose((*written)[0], ViewAt(1));
+    EXPECT_EQ(test::ReadText(DamagedCopyPath(path)), original) << "the records left out are kept aside";
+}
+
+TEST_F(CameraPresetTest, ASetTheReaderWouldRefuseIsNeverWritten)
+{
+    CameraPresetSet set = LoadedSet();
+    ASSERT_EQ(set.SavePose(0, ViewAt(1), true), PresetOutcome::Done);
+    const std::string before = test::ReadText(path);
+    // More slots than any file may hold reach the writer only by a fault of the plug-in's own.
+    set.slots.assign(340000, set.slots[0]);
+    test::LogCapture log;
+    EXPECT_EQ(set.SavePose(1, ViewAt(2), true), PresetOutcome::NotWritten);
+    EXPECT_EQ(test::ReadText(path), before);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
 
 TEST_F(CameraPresetTest, AnUnwritableFileKeepsThePoseInMemory)
 {

@@ -1,11 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "camera/car_data.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/files.h"
 #include "support/log.h"
 #include "test_support.h"
 
@@ -124,6 +134,79 @@ TEST_F(CarDataTest, FetchReadsTheCarFileTheListNamesRelativeToTheHostFolder)
     }
     EXPECT_EQ(FetchCarRecord(folder.File("nowhere"), 1).complete, 0);
 }
+
+TEST_F(CarDataTest, OnlyFilesInsideTheHostFolderAreNamed)
+{
+    const std::string host = folder.File("game");
+    const char s = platform::kPathSeparator;
+    struct Case {
+        std::string entry;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"Cars\\rally.ini", host + s + "Cars" + s + "rally.ini"},
+        {"Cars/../Cars/./rally.ini", host + s + "Cars" + s + "rally.ini"},
+        {host + s + "Cars" + s + "rally.ini", host + s + "Cars" + s + "rally.ini"},
+        {"..\\..\\..\\etc\\passwd", std::nullopt},
+        {"Cars\\..\\..\\other\\rally.ini", std::nullopt},
+        {folder.File("other") + s + "rally.ini", std::nullopt},
+        {"\\\\server\\share\\rally.ini", std::nullopt},
+        {"\\\\.\\pipe\\cars", std::nullopt},
+        {".", std::nullopt},
+        {"Cars\\..", std::nullopt},
+        {"Cars\\rally\\", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CarFilePath(host, c.entry), c.path) << c.entry;
+}
+
+TEST_F(CarDataTest, CarFilesOutsideTheHostFolderOrNotPlainFilesAreRefusedAndLogged)
+{
+    // A real car file outside the game's folder, and a folder where a file should be.
+    const std::string host = folder.File("game");
+    std::filesystem::create_directories(host + "/Cars/folder.ini");
+    std::filesystem::create_directories(folder.File("other"));
+    test::WriteText(folder.File("other/rally.ini"), kFullCarFile);
+    test::WriteText(host + "/Cars/Cars.ini", "[Car01]\nIniFile=..\\other\\rally.ini\n"
+                                             "[Car02]\nIniFile=" + folder.File("other/rally.ini") + "\n"
+                                             "[Car03]\nIniFile=Cars\\folder.ini\n");
+    for (int32_t car : {1, 2, 3}) {
+        const size_t linesBefore = LogLines().size();
+        EXPECT_EQ(FetchCarRecord(host, car).complete, 0) << car;
+        ASSERT_EQ(LogLines().size(), linesBefore + 1) << car;
+        EXPECT_EQ(LogLines().back().find("camera points from"), std::string::npos) << LogLines().back();
+    }
+}
+
+#ifndef _WIN32
+TEST_F(CarDataTest, APipeNamedAsACarFileIsRefusedWithoutWaitingForAWriter)
+{
+    const std::string host = folder.File("game");
+    std::filesystem::create_directories(host + "/Cars");
+    const std::string pipe = host + "/Cars/pipe.ini";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    test::WriteText(host + "/Cars/Cars.ini", "[Car01]\nIniFile=Cars\\pipe.ini\n");
+    auto fetch = std::async(std::launch::async, [&] { return FetchCarRecord(host, 1); });
+    if (fetch.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // A writer lets the stuck read finish, so the test can end.
+        const int writer = open(pipe.c_str(), O_WRONLY);
+        close(writer);
+        FAIL() << "the game thread would wait on the pipe for good";
+    }
+    EXPECT_EQ(fetch.get().complete, 0);
+    EXPECT_NE(LogLines().back().find("not a plain file"), std::string::npos) << LogLines().back();
+}
+#else
+TEST_F(CarDataTest, ADeviceNamedAsACarFileIsRefused)
+{
+    const std::string host = folder.File("game");
+    std::filesystem::create_directories(host + "/Cars");
+    for (const char* device : {"NUL", "Cars\\con.ini", "COM1"}) {
+        test::WriteText(host + "/Cars/Cars.ini", std::string("[Car01]\nIniFile=") + device + "\n");
+        EXPECT_EQ(FetchCarRecord(host, 1).complete, 0) << device;
+        EXPECT_NE(LogLines().back().find("not a plain file"), std::string::npos) << LogLines().back();
+    }
+}
+#endif
 
 TEST_F(CarDataTest, ShippedCarFilesOfTheReplacementHostReadComplete)
 {

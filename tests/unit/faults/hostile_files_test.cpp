@@ -88,9 +88,14 @@ TEST_P(HostileFilesTest, HotkeysStartWithTheDefaults)
 
 TEST_P(HostileFilesTest, TextsAreEmptyAndSaySo)
 {
-    LoadTextCatalogue(Place("texts.toml"));
+    const std::string path = Place("texts.toml");
+    LoadTextCatalogue(path);
+    // The loader's own line, before any lookup adds one of its own.
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Text catalogue"), std::string::npos) << lines[0];
     EXPECT_EQ(GetText("General", "title"), "");
-    EXPECT_FALSE(log.Lines().empty());
+    EXPECT_EQ(log.Lines().size(), 2u);
     LoadTextCatalogueText("");
 }
 
@@ -109,14 +114,22 @@ TEST_P(HostileFilesTest, PresetsStartAsNineEmptySlots)
 INSTANTIATE_TEST_SUITE_P(Files, HostileFilesTest, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A pose the camera could have saved.
+CameraPreset SoundPose()
+{
+    CameraPreset pose;
+    pose.valid = 1;
+    pose.rotation = Rotation{};
+    pose.position = {100.0f, -2000.0f, 35.0f};
+    pose.fieldOfView = 50.0f;
+    pose.zoom = 1.0f;
+    return pose;
+}
+
 TEST(HostileFilesTest, SavedPosesThatAreNotNumbersAreEmptiedAndTheRestStay)
 {
     test::TempFolder folder;
-    std::vector<CameraPreset> slots(4);
-    for (CameraPreset& slot : slots) {
-        slot.valid = 1;
-        slot.fieldOfView = 50.0f;
-    }
+    std::vector<CameraPreset> slots(4, SoundPose());
     slots[1].position.y = NAN;
     slots[2].zoom = INFINITY;
     slots[3].rotation.rows[2].x = -INFINITY;
@@ -137,6 +150,51 @@ TEST(HostileFilesTest, SavedPosesThatAreNotNumbersAreEmptiedAndTheRestStay)
     EXPECT_EQ(set.ApplyPose(0, view, true), PresetOutcome::Done);
     EXPECT_EQ(view.fieldOfView, 50.0f);
 }
+
+struct AbsurdPose {
+    const char* name;
+    void (*make)(CameraPreset&);
+};
+
+void PrintTo(const AbsurdPose& pose, std::ostream* out) { *out << pose.name; }
+
+// Finite numbers no camera can take: each saved slot is emptied with a log line.
+const AbsurdPose kAbsurdPoses[] = {
+    {"FieldOfViewZero", [](CameraPreset& p) { p.fieldOfView = 0.0f; }},
+    {"FieldOfViewNegative", [](CameraPreset& p) { p.fieldOfView = -1e30f; }},
+    {"FieldOfViewHuge", [](CameraPreset& p) { p.fieldOfView = 3e38f; }},
+    {"ZoomHuge", [](CameraPreset& p) { p.zoom = 1e30f; }},
+    {"RotationAllZero", [](CameraPreset& p) { p.rotation.rows = {Vec3{}, Vec3{}, Vec3{}}; }},
+    {"RotationScaled", [](CameraPreset& p) { p.rotation.rows = {Vec3{2, 0, 0}, Vec3{0, 2, 0}, Vec3{0, 0, 2}}; }},
+    {"RotationSheared", [](CameraPreset& p) { p.rotation.rows[1] = {0.6f, 0.8f, 0.0f}; }},
+    {"RotationMirrored", [](CameraPreset& p) { p.rotation.rows[0] = {-1, 0, 0}; }},
+    {"PositionFarAway", [](CameraPreset& p) { p.position = {3e38f, 0, 0}; }},
+};
+
+class AbsurdPoseTest : public ::testing::TestWithParam<AbsurdPose> {};
+
+TEST_P(AbsurdPoseTest, TheSlotIsEmptiedAndTheCameraDoesNotMove)
+{
+    test::TempFolder folder;
+    std::vector<CameraPreset> slots(2, SoundPose());
+    GetParam().make(slots[1]);
+    CameraPresetSet set;
+    set.fileName = folder.File("camera_presets.dat");
+    test::WriteText(set.fileName, BuildPresetBuffer(slots));
+
+    test::LogCapture log;
+    set.Load();
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Mentions("slot 1"));
+    CameraView view;
+    const CameraView before = view;
+    EXPECT_EQ(set.ApplyPose(1, view, true), PresetOutcome::Empty);
+    EXPECT_EQ(std::memcmp(&view, &before, sizeof view), 0);
+    EXPECT_EQ(set.ApplyPose(0, view, true), PresetOutcome::Done) << "a sound pose beside it still applies";
+}
+
+INSTANTIATE_TEST_SUITE_P(Poses, AbsurdPoseTest, ::testing::ValuesIn(kAbsurdPoses),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvo

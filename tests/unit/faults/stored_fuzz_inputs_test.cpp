@@ -1,9 +1,11 @@
-// Every input kept for the fuzz targets (their seeds, each input that once broke a reader, and
-// the shipped texts) goes through the same reader checks in the ordinary test run.
+// Every input kept for the fuzz targets (their seeds, each input that once broke a reader, the
+// camera data files the writer builds for them, and the shipped texts) goes through the same
+// reader checks in the ordinary test run.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "fuzz/preset_seeds.h"
 #include "fuzz/reader_checks.h"
 #include "log_capture.h"
 #include "settings/text_catalogue.h"
@@ -30,6 +32,13 @@ TEST(StoredFuzzInputs, EveryReaderTakesEveryStoredInput)
                 EXPECT_EQ(check(test::ReadText(file.path().string())), "") << file.path();
                 ++inputs;
             }
+        }
+    }
+    // Camera data files are binary: built by the writer rather than kept.
+    for (const auto& set : {fuzz::PresetSeeds(), fuzz::PresetRegressions()}) {
+        for (const auto& [name, bytes] : set) {
+            EXPECT_EQ(fuzz::CheckPresetReader(bytes), "") << name;
+            ++inputs;
         }
     }
     EXPECT_GT(inputs, 0);

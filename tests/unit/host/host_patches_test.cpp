@@ -2,10 +2,12 @@
 // the Windows integration tests run them).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "host/camera_hooks.h"
+#include "host/code_sites.h"
 #include "host/detours.h"
 #include "host/host_patches.h"
 #include "host/host_pointers.h"
@@ -13,9 +15,11 @@
 #include "host/patch_sites.h"
 #include "host/stub_table.h"
 #include "host_code.h"
+#include "log_capture.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 #include "unit/host_attach.h"
+#include "written_code.h"
 
 namespace orvo {
 namespace {
@@ -38,6 +42,11 @@ protected:
     uint32_t CallTarget(uint32_t offset) const
     {
         return NearBranchTarget(host.Base() + offset, Bytes(offset, 5).data());
+    }
+
+    [[nodiscard]] std::vector<std::vector<uint8_t>> CodeAtEveryWrittenSite() const
+    {
+        return test::CodeAtEveryWrittenSite(host.Base());
     }
 
     sim::SimHost host;
@@ -72,7 +81,7 @@ TEST_F(HostPatchTest, DetoursPickTheirContinuationAndChainBehindForeignJumps)
 
 TEST_F(HostPatchTest, CallPatchesAndCodeEdits)
 {
-    InstallHostPatches();
+    EXPECT_EQ(InstallHostPatches(), PatchStatus::Written);
     const CameraHookState& hooks = CameraHooks();
 
     EXPECT_EQ(Bytes(sites::kFrameHookCall, 1)[0], 0xE8);
@@ -110,9 +119,97 @@ TEST_F(HostPatchTest, CallPatchesAndCodeEdits)
 
 TEST_F(HostPatchTest, CompanionRestorePatchesPutTheHostBytesBack)
 {
-    WriteCompanionRestorePatches();
+    EXPECT_EQ(WriteCompanionRestorePatches(), PatchStatus::Written);
     EXPECT_EQ(Bytes(sites::kCompanionRestoreB, 5), (std::vector<uint8_t>{0x8B, 0x06, 0x83, 0xF8, 0x0D}));
     EXPECT_EQ(Bytes(sites::kCompanionRestoreA, 22)[21], 0x2C);
+}
+
+TEST_F(HostPatchTest, AnotherGameBuildAtAnySiteLeavesEverySiteAlone)
+{
+    for (const CodeSite& site : KnownCodeSites()) {
+        code.UseOtherBuildAt(site.offset);
+        test::AttachToHost(host);
+        const auto before = CodeAtEveryWrittenSite();
+        test::LogCapture log;
+        EXPECT_EQ(InstallHostPatches(), PatchStatus::NoTarget) << site.name;
+        InstallDetours();
+        EXPECT_EQ(WriteCompanionRestorePatches(), PatchStatus::NoTarget) << site.name;
+        EXPECT_TRUE(fake::System().memoryWrites.empty()) << site.name;
+        EXPECT_EQ(CodeAtEveryWrittenSite(), before) << site.name;
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << site.name;
+        EXPECT_NE(lines[0].find(site.name), std::string::npos) << lines[0];
+        char address[16];
+        std::snprintf(address, sizeof address, "%08X", host.Base() + site.offset);
+        EXPECT_NE(lines[0].find(address), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find("90 "), std::string::npos) << "the bytes found there: " << lines[0];
+    }
+    code.UseOtherBuildAt(0);
+}
+
+TEST_F(HostPatchTest, AJumpOutOfCodeAtADetourSiteIsNotFollowed)
+{
+    for (const CodeSite* site : {&FrameDetourSite(), &GameModeDetourSite(), &CameraSelectDetourSite()}) {
+        code.UseOtherBuildAt(0);
+        // E9 with a displacement that leads to no code: not another module's hook.
+        const NearBranch nowhere = EncodeNearJump(host.Base() + site->offset, 0x00001000);
+        std::memcpy(reinterpret_cast<void*>(static_cast<uintptr_t>(host.Base() + site->offset)), nowhere.bytes.data(), 5);
+        test::AttachToHost(host);
+        test::LogCapture log;
+        InstallDetours();
+        EXPECT_EQ(InstallHostPatches(), PatchStatus::NoTarget) << site->name;
+        EXPECT_TRUE(fake::System().memoryWrites.empty()) << site->name;
+        EXPECT_TRUE(log.Mentions(site->name)) << site->name;
+    }
+    code.UseOtherBuildAt(0);
+}
+
+struct WriteFault {
+    const char* name;
+    int writeIndex;     // which write of the set fails
+    size_t landed;      // bytes of it that land before it is refused
+    bool silent;        // reported done, nothing landed
+    bool protection;    // the range cannot be made writable
+    PatchStatus status;
+};
+
+TEST_F(HostPatchTest, AFailingPatchWritePutsBackEveryStretchAlreadyWritten)
+{
+    const WriteFault faults[] = {
+        {"the first write refused", 0, 0, false, false, PatchStatus::WriteRefused},
+        {"a write refused part-way", 3, 2, false, false, PatchStatus::WriteRefused},
+        {"the last write refused part-way", 7, 1, false, false, PatchStatus::WriteRefused},
+        {"bytes not as written", 5, 0, true, false, PatchStatus::ReadBackDiffers},
+        {"protection refused", 0, 0, false, true, PatchStatus::ProtectionRefused},
+    };
+    for (const WriteFault& f : faults) {
+        test::AttachToHost(host);
+        const auto before = CodeAtEveryWrittenSite();
+        fake::FakeSystem& system = fake::System();
+        system.refusedWriteIndex = f.silent || f.protection ? -1 : f.writeIndex;
+        system.refusedAfterBytes = f.landed;
+        system.silentWriteIndex = f.silent ? f.writeIndex : -1;
+        system.memoryWritesFail = f.protection;
+        test::LogCapture log;
+        EXPECT_EQ(InstallHostPatches(), f.status) << f.name;
+        EXPECT_EQ(CodeAtEveryWrittenSite(), before) << f.name << ": nothing half-written";
+        EXPECT_TRUE(log.Mentions(PatchStatusText(f.status))) << f.name;
+        EXPECT_FALSE(log.Mentions("could not be put back")) << f.name;
+    }
+}
+
+TEST_F(HostPatchTest, ADetourWriteThatFailsLeavesTheSiteAsItWas)
+{
+    // Detours are tried once per process; the Windows build runs this test in a process of its own.
+    const auto before = CodeAtEveryWrittenSite();
+    fake::System().refusedWriteIndex = 0;
+    fake::System().refusedAfterBytes = 3;
+    test::LogCapture log;
+    EXPECT_EQ(InstallFrameDetour(), DetourResult::NotWritten);
+    EXPECT_EQ(CodeAtEveryWrittenSite(), before);
+    EXPECT_TRUE(log.Mentions(FrameDetourSite().name));
+    EXPECT_EQ(InstallFrameDetour(), DetourResult::Skipped) << "not tried again";
+    EXPECT_EQ(InstallGameModeDetour(), DetourResult::Installed) << "the others are on their own";
 }
 
 }  // namespace

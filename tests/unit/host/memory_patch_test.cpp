@@ -44,14 +44,43 @@ TEST(HexPatchTest, WritesThroughTheProcessWriterAndRefusesEmptyText)
 {
     fake::ResetSystem();
     uint8_t target[4] = {};
-    EXPECT_TRUE(WriteHexPatch(reinterpret_cast<uintptr_t>(target), "DEADBEEF"));
+    EXPECT_EQ(WriteHexPatch(reinterpret_cast<uintptr_t>(target), "DEADBEEF"), PatchStatus::Written);
     EXPECT_EQ(target[0], 0xDE);
     EXPECT_EQ(target[3], 0xEF);
-    EXPECT_FALSE(WriteHexPatch(reinterpret_cast<uintptr_t>(target), ""));
+    EXPECT_EQ(WriteHexPatch(reinterpret_cast<uintptr_t>(target), ""), PatchStatus::NoTarget);
     EXPECT_EQ(fake::System().memoryWrites.size(), 1u);
     fake::System().memoryWritesFail = true;
-    EXPECT_FALSE(WriteHexPatch(reinterpret_cast<uintptr_t>(target), "00"));
+    EXPECT_EQ(WriteHexPatch(reinterpret_cast<uintptr_t>(target), "00"), PatchStatus::ProtectionRefused);
     EXPECT_EQ(target[0], 0xDE) << "a refused write leaves the host's bytes";
+}
+
+TEST(WriteProcessBytesTest, EveryWriteIsReadBack)
+{
+    struct Case {
+        const char* name;
+        int refusedAfter;  // -1: the write is not refused
+        bool silent;
+        PatchStatus status;
+        uint8_t first, last;
+    };
+    const Case cases[] = {
+        {"written", -1, false, PatchStatus::Written, 0x11, 0x44},
+        {"refused part-way", 2, false, PatchStatus::WriteRefused, 0x11, 0x00},
+        {"refused at once", 0, false, PatchStatus::WriteRefused, 0x00, 0x00},
+        {"reported done, nothing landed", -1, true, PatchStatus::ReadBackDiffers, 0x00, 0x00},
+    };
+    const uint8_t bytes[4] = {0x11, 0x22, 0x33, 0x44};
+    for (const Case& c : cases) {
+        fake::ResetSystem();
+        fake::System().refusedWriteIndex = c.refusedAfter >= 0 ? 0 : -1;
+        fake::System().refusedAfterBytes = c.refusedAfter >= 0 ? static_cast<size_t>(c.refusedAfter) : 0;
+        fake::System().silentWriteIndex = c.silent ? 0 : -1;
+        uint8_t target[4] = {};
+        EXPECT_EQ(WriteProcessBytes(reinterpret_cast<uintptr_t>(target), bytes, 4), c.status) << c.name;
+        EXPECT_EQ(target[0], c.first) << c.name;
+        EXPECT_EQ(target[3], c.last) << c.name;
+        EXPECT_STRNE(PatchStatusText(c.status), "") << c.name;
+    }
 }
 
 TEST(NearBranchTest, DisplacementIsRelativeToTheNextInstruction)

@@ -73,5 +73,25 @@ TEST_F(PresetActionsTest, BadSlotsAndEmptySlotsOnlyTellTheUser)
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
+TEST_F(PresetActionsTest, AnAbsurdSavedPoseLeavesTheHostCameraWhereItIs)
+{
+    std::vector<CameraPreset> slots(3);
+    slots[2].valid = 1;
+    slots[2].rotation = Rotation{};
+    slots[2].position = {3e38f, 0, 0};
+    slots[2].fieldOfView = 3e38f;
+    slots[2].zoom = 1.0f;
+    test::WriteText(core.presets.fileName, BuildPresetBuffer(slots));
+    test::LogCapture log;
+    core.presets.Load();
+    EXPECT_EQ(log.Lines().size(), 1u);
+
+    host.Write<float>(host.Base() + host_layout::kFieldOfViewOutput, 60.0f);
+    core.ApplyPreset(2);
+    EXPECT_TRUE(core.overlay.notification.visible) << "the slot shows as empty";
+    EXPECT_EQ(HostTransformWord(9), 0.0f) << "the camera is not changed";
+    EXPECT_EQ(host.Read<float>(host.Base() + host_layout::kFieldOfViewOutput), 60.0f);
+}
+
 }  // namespace
 }  // namespace orvo

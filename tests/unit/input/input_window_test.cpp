@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 #include <vector>
 
@@ -135,6 +136,17 @@ TEST_F(InputWindowTest, WheelMessagesSumUntilTheFrameEnds)
     EXPECT_EQ(input.mouseMoved, 0);
     EXPECT_EQ(input.previousLeftButton, 1);
     EXPECT_EQ(input.leftButton, 1);
+}
+
+TEST_F(InputWindowTest, WheelMessagesPilingUpWithoutFramesStopAtTheLimit)
+{
+    // Wheel messages keep coming while no camera frame runs (a menu, a loading screen).
+    for (int i = 0; i < 70000; ++i) Send(msg::kMouseWheel, 0x7FFF0000, 0);
+    EXPECT_EQ(input.wheelAccumulated, INT32_MAX);
+    for (int i = 0; i < 140000; ++i) Send(msg::kMouseWheel, 0x80000000, 0);
+    EXPECT_EQ(input.wheelAccumulated, INT32_MIN);
+    Send(msg::kMouseWheel, 0x00780000, 0);
+    EXPECT_EQ(input.wheelAccumulated, INT32_MIN + 120);
 }
 
 TEST_F(InputWindowTest, WindowPositionIsSignedAndSizeUnsigned)

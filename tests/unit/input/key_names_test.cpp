@@ -88,6 +88,9 @@ TEST_F(HotkeyTextTest, PlaceholdersNameCurrentBindings)
         {"{Look.Ahead(2)} {LookXAhead(2)}", "L {LookXAhead(2)}"},
         {"{Cash}", "$&"},
         {"no braces", "no braces"},
+        {"{{NextCamera}}", "{TAB}"},
+        {"{x{NextCamera} {NextCamera", "{xTAB {NextCamera"},
+        {"}{Nothing}{}{NextCamera}}", "}{Nothing}{}TAB}"},
     };
     for (const Case& c : cases) EXPECT_EQ(ExpandHotkeyPlaceholders(list, c.text), c.expanded) << c.text;
 }

@@ -151,6 +151,10 @@ TEST_F(OverlayRendererTest, StoppingTheRendererReleasesEverything)
 {
     StartOverlay(800, 600);
     (void)ActiveRenderer()->CreateSolidRect(1, 2, 3, 4);
+    // What there is to release: the ten fonts, the overlay texture, the quads.
+    ASSERT_EQ(Gfx().fonts.size(), 10u);
+    ASSERT_FALSE(Gfx().textures.empty());
+    ASSERT_FALSE(Gfx().quads.empty());
     StopRenderer();
     for (const auto& font : Gfx().fonts) EXPECT_TRUE(font.released);
     for (const auto& texture : Gfx().textures) EXPECT_TRUE(texture.released);

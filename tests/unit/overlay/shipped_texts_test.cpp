@@ -15,6 +15,7 @@ TEST_F(MenuTreeTest, EveryTextTheOverlayAsksForIsShipped)
     test::LogCapture log;
     core.StartOverlay();
     core.StartTutorial();
+    ASSERT_TRUE(core.overlay.initialised) << "nothing asked for a text";
     for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
 }
 

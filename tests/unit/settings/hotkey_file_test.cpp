@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <toml++/toml.h>
@@ -105,11 +106,22 @@ TEST(HotkeyFileTest, EntriesOfTheWrongShapeAreLoggedAndTheRestStillLoad)
     }
 }
 
-TEST(HotkeyFileTest, KeyCodeKeepsItsLow32Bits)
+TEST(HotkeyFileTest, KeyCodesOutsideTheKeyTableAreRefusedAndTheDefaultStays)
 {
+    for (const char* code : {"-1", "9223372036854775807", "0x100000041", "256", "0x3A", "0", "4294967295"}) {
+        test::LogCapture log;
+        HotkeyList list = Commands();
+        ApplyHotkeyText(list, std::string("[ApplyPose]\nkeyCode = ") + code + "\nshift = true\n");
+        EXPECT_TRUE(Same(ComboOf(list, 10), {'2', 0, 0})) << code;
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << code;
+        EXPECT_NE(lines[0].find("ApplyPose"), std::string::npos) << lines[0];
+        EXPECT_NE(FormatHotkeyText(list).find("[ApplyPose]\nkeyCode = 50\n"), std::string::npos) << code;
+    }
     HotkeyList list = Commands();
-    ApplyHotkeyText(list, "[ApplyPose]\nkeyCode = 0x100000041\n");
-    EXPECT_EQ(ComboOf(list, 10).keyCode, 0x41u);
+    ApplyHotkeyText(list, "[ApplyPose]\nkeyCode = 0xFE\n[SavePose]\nkeyCode = 1\n");
+    EXPECT_EQ(ComboOf(list, 10).keyCode, 0xFEu) << "the table's last key";
+    EXPECT_EQ(ComboOf(list, 9).keyCode, 1u) << "the table's first key";
 }
 
 TEST(HotkeyFileTest, ASyntaxErrorAppliesNothing)
@@ -208,15 +220,18 @@ TEST_F(HotkeyFileOnDisk, AnUnreadableFileIsKeptAsideThenReplacedByTheDefaults)
                                       "version = 9\n", std::string("\xff\xfe\0", 3),
                                       "version = \"1.0.9\"\n[!]\nkeyCode = 121\n",
                                       "version = \"1.0.9\"\n[\rToggleCamera]\nkeyCode = 121\n"};
+    int copy = 0;
     for (const std::string& text : unreadable) {
         test::LogCapture log;
         HotkeyList commands = Commands();
         Write(text);
         SyncHotkeyFile(commands, path);
         EXPECT_EQ(Read(), FormatHotkeyText(Commands())) << text;
-        EXPECT_EQ(test::ReadText(DamagedCopyPath(path)), text);
-        EXPECT_TRUE(log.Mentions(DamagedCopyPath(path)));
+        copy = std::min(copy + 1, kKeptDamagedCopies);
+        EXPECT_EQ(test::ReadText(DamagedCopyPath(path, copy)), text);
+        EXPECT_TRUE(log.Mentions(DamagedCopyPath(path, copy)));
     }
+    EXPECT_EQ(test::ReadText(DamagedCopyPath(path)), unreadable[0]) << "the first copy stays";
 }
 
 }  // namespace

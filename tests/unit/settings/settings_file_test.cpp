@@ -22,6 +22,9 @@ TEST(VersionTripleTest, ReadsThreeDottedNumbersOrNothing)
         {"1.0.4", {1, 0, 4}},   {"1.0.10", {1, 0, 10}}, {"2.13.7-beta", {2, 13, 7}},
         {"", {0, 0, 0}},        {"1.0", {0, 0, 0}},     {"1-0-4", {0, 0, 0}},
         {"1.0,4", {0, 0, 0}},   {"v1.0.4", {0, 0, 0}},
+        // Numbers an int cannot hold make the text no version at all.
+        {"2147483647.0.0", {2147483647, 0, 0}}, {"99999999999.0.0", {0, 0, 0}},
+        {"1.4294967297.0", {0, 0, 0}},          {"1.0.2147483648", {0, 0, 0}},
     };
     for (const TripleCase& c : cases) EXPECT_EQ(ParseVersionTriple(c.text), c.expected) << c.text;
     EXPECT_LT(ParseVersionTriple("1.0.4"), ParseVersionTriple("1.0.10"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/fake/fake_platform.h"
 #include "support/log.h"
@@ -59,6 +61,30 @@ TEST_F(LogTest, StopsAfterTheLineLimit)
     const auto lines = test::ReadLines(path);
     ASSERT_EQ(lines.size(), kLogLineLimit);
     EXPECT_EQ(lines.back(), "09:05:07 65534");
+}
+
+TEST_F(LogTest, TheLineIsCountedOnlyOnceTheLockIsHeld)
+{
+    // Counted before the lock, a line of another thread could slip past the limit.
+    uint32_t countWhenLocking = 99;
+    fake::System().beforeLock = [&] { countWhenLocking = LogLineCount(); };
+    LogWrite("one");
+    fake::System().beforeLock = nullptr;
+    EXPECT_EQ(countWhenLocking, 0u);
+    EXPECT_EQ(LogLineCount(), 1u);
+}
+
+TEST_F(LogTest, WritersOnSeveralThreadsShareTheLineLimitExactly)
+{
+    // The window procedure logs from its own thread: no count may be lost or taken twice.
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 4; ++t)
+        writers.emplace_back([t] {
+            for (uint32_t i = 0; i < kLogLineLimit / 2; ++i) LogWrite("%d %u", t, i);
+        });
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(test::ReadLines(path).size(), kLogLineLimit);
+    EXPECT_EQ(LogLineCount(), kLogLineLimit);
 }
 
 TEST_F(LogTest, NothingIsWrittenAfterClose)

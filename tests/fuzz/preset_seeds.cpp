@@ -1,0 +1,70 @@
+#include "fuzz/preset_seeds.h"
+
+#include <camera_presets_generated.h>
+
+#include <cmath>
+
+#include "camera/camera_preset_set.h"
+
+namespace orvo::fuzz {
+namespace {
+
+CameraPreset SavedPose(float seed)
+{
+    CameraPreset preset;
+    preset.position = {seed, -2.5f * seed, 1.75f};
+    preset.rotation.rows = {Vec3{0, 1, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}};
+    preset.fieldOfView = 40.0f + seed;
+    preset.zoom = 1.0f + seed / 10.0f;
+    preset.valid = 1;
+    return preset;
+}
+
+}  // namespace
+
+std::string SharedPresetRecords(size_t count)
+{
+    flatbuffers::FlatBufferBuilder builder;
+    const auto record = camera_data::CreatePresetRecord(builder);
+    const std::vector<flatbuffers::Offset<camera_data::PresetRecord>> records(count, record);
+    const auto presets = builder.CreateVector(records);
+    builder.Finish(camera_data::CreateCameraDataRoot(builder, presets));
+    return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
+}
+
+std::vector<NamedInput> PresetSeeds()
+{
+    std::vector<CameraPreset> nine(9);
+    nine[3] = SavedPose(3);
+    std::vector<CameraPreset> twelve(12);
+    for (size_t i = 0; i < twelve.size(); i += 2) twelve[i] = SavedPose(static_cast<float>(i));
+    std::vector<CameraPreset> odd(2, SavedPose(1));
+    odd[1].position.x = NAN;
+    odd[1].zoom = INFINITY;
+    return {
+        {"empty.dat", BuildPresetBuffer({})},
+        {"twelve_slots.dat", BuildPresetBuffer(twelve)},
+        {"not_a_number.dat", BuildPresetBuffer(odd)},
+        {"nine_slots.dat", BuildPresetBuffer(nine)},
+    };
+}
+
+std::vector<NamedInput> PresetRegressions()
+{
+    // Finite poses no camera can take, each in a slot of its own beside a sound one.
+    std::vector<CameraPreset> absurd(7, SavedPose(2));
+    absurd[1].fieldOfView = 0.0f;
+    absurd[2].fieldOfView = 3e38f;
+    absurd[3].rotation.rows = {Vec3{}, Vec3{}, Vec3{}};
+    absurd[4].rotation.rows[0] = {-1, 0, 0};
+    absurd[5].position = {3e38f, 0, 0};
+    absurd[6].zoom = -1e30f;
+    return {
+        {"absurd_poses.dat", BuildPresetBuffer(absurd)},
+        // Loaded whole, it wrote a file the reader then refused.
+        {"shared_records_334000.dat", SharedPresetRecords(334000)},
+        {"shared_records_over_slot_limit.dat", SharedPresetRecords(kPresetSlotLimit + 1)},
+    };
+}
+
+}  // namespace orvo::fuzz
