@@ -2,7 +2,7 @@
 // page's artwork let go of the device; a failed reset leaves them idle until a later one works;
 // a reset to a new size makes the overlay again for that size.
 #include "host/boundary.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/device_reset.h"

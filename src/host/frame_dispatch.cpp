@@ -1,6 +1,6 @@
 // The per-frame entry and the host camera-selection entry.
 #include "camera/compass_geometry.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "settings/settings_block.h"

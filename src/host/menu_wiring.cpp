@@ -2,7 +2,7 @@
 // reach in the camera engine, the settings file and the input layer.
 #include <cmath>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"

@@ -2,7 +2,7 @@
 #include "host/boundary.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"

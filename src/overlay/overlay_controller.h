@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "camera/compass_overlay.h"
+#include "overlay/compass_overlay.h"
 #include "overlay/framing_grid.h"
 #include "overlay/image_widget.h"
 #include "overlay/menu_panel.h"

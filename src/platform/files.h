@@ -49,5 +49,9 @@ enum class RegularFileRead {
 // Reads a whole file named by someone else (the host's car list) without ever waiting on it:
 // only a regular file on a local disk is read.
 [[nodiscard]] RegularFileRead ReadRegularFile(const std::string& path, std::string& out, size_t maxBytes);
+// Each backend's own reader behind ReadRegularFile; out may hold a part when it fails.
+RegularFileRead ReadRegularFileWith(const std::string& path, std::string& out, size_t maxBytes);
+// The backends' shared verdict on a regular file's size before reading it.
+RegularFileRead JudgeRegularFileSize(long long size, size_t maxBytes);
 
 }  // namespace orvo::platform

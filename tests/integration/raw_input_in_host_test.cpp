@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "d3d_window.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "session.h"
 
 namespace orvo {

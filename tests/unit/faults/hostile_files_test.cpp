@@ -10,7 +10,7 @@
 #include "camera/camera_preset_set.h"
 #include "log_capture.h"
 #include "platform/files.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
 #include "support/damaged_file.h"

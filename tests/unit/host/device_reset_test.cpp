@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/fake/fake_graphics.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "log_capture.h"
 #include "platform/fake/fake_platform.h"
