@@ -42,9 +42,8 @@ void OrvoCore::WatchDeviceResets()
 
 void OrvoCore::BeforeDeviceReset()
 {
-    if (deviceLost) return;  // a reset that failed already let go
+    if (overlay.WaitingForDevice()) return;  // a reset that failed already let go
     LogWrite(ORVO_TEXT("The game resets its Direct3D device: the overlay lets go of it"));
-    deviceLost = true;
     overlay.DeviceLost();
     if (frontEndPage.artwork) frontEndPage.artwork->DeviceLost();
 }
@@ -57,7 +56,6 @@ void OrvoCore::AfterDeviceReset(bool succeeded, int32_t width, int32_t height)
     }
     overlay.DeviceReset();
     if (frontEndPage.artwork) frontEndPage.artwork->DeviceReset();
-    deviceLost = false;
     const OverlayRenderer* renderer = ActiveRenderer();
     const platform::Rect& screen = renderer ? renderer->Screen() : Host().clientRect;
     if (width > 0 && height > 0 && (screen.right - screen.left != width || screen.bottom - screen.top != height)) {

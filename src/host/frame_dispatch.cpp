@@ -39,7 +39,7 @@ void OrvoCore::FrameUpdate()
     badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
-        if (!LiveSettings().tutorialDone && tutorial.Active() && !deviceLost) {
+        if (!LiveSettings().tutorialDone && tutorial.Active() && !overlay.WaitingForDevice()) {
             InputState::Instance().Update();
             tutorial.Draw();
         }

@@ -142,8 +142,6 @@ public:
     int32_t& lastHostCameraId = camera.lastHostCameraId;
     int32_t lastStoredGameMode = -1;
     bool firstFrameSeen = false;
-    // Between a device reset's start and its success: nothing is drawn.
-    bool deviceLost = false;
     HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;

@@ -59,6 +59,7 @@ protected:
         host.WriteGameMode(1);
         core.initialised = true;
         core.StartOverlay();
+        core.WatchDeviceResets();
         core.StartTutorial();
         core.OnGameModeStored();
         core.overlay.tree->ShowCameraMenu(kCameraWithMenu);
