@@ -1,5 +1,5 @@
 // OrvoCore's share of the car compass's hotkey.
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 
 namespace orvo {

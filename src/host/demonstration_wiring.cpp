@@ -1,7 +1,7 @@
 // OrvoCore's share of the camera demonstration behind its page in the host menu: the page's
 // rows, the camera system and the host camera it hands back.
-#include "host/host_calls.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 

@@ -1,6 +1,8 @@
 // OrvoCore's share of the menu tree, the help pages and the tour: what their items and keys
 // reach in the camera engine, the settings file and the input layer.
-#include "host/host_pointers.h"
+#include <cmath>
+
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"

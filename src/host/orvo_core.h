@@ -13,9 +13,9 @@
 #include "camera/camera_view.h"
 #include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 #include "host/orvo_camera_events.h"
-#include "input/demonstration.h"
+#include "camera/demonstration.h"
 #include "input/hotkey_actions.h"
 #include "overlay/orvo_tutorial.h"
 #include "overlay/overlay_controller.h"
@@ -139,8 +139,6 @@ public:
     int32_t& lastHostCameraId = camera.lastHostCameraId;
     int32_t lastStoredGameMode = -1;
     bool firstFrameSeen = false;
-    // Between a device reset's start and its success: nothing is drawn.
-    bool deviceLost = false;
     HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;

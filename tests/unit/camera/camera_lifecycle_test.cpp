@@ -1,9 +1,9 @@
 // The camera engine inside OrvoCore's lifecycle: game modes, host camera changes, start-up.
 #include <gtest/gtest.h>
 
-#include "host/host_calls.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"

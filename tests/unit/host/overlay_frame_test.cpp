@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/fake/fake_graphics.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/hotkey_list.h"
 #include "input/input_state.h"
