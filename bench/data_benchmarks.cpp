@@ -12,7 +12,7 @@
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
 #include "session.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/settings_block.h"
 #include "settings/settings_file.h"
 

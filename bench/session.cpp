@@ -9,7 +9,7 @@
 #include "camera/camera_math.h"
 #include "camera/camera_modes.h"
 #include "host/host_entries.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/key_codes.h"
 #include "input/input_state.h"

@@ -111,17 +111,22 @@ def main(folder):
         failed.append(name)
         table.append((name, "", "", "", "", "", "", "", f"ERROR: {message}"))
 
-    widths = [max(len(r[i]) for r in table) for i in range(len(header))]
-    for i, r in enumerate(table):
-        print("  ".join(cell.ljust(w) if c == 0 else cell.rjust(w) for c, (cell, w) in enumerate(zip(r, widths))).rstrip())
-        if i == 0:
-            print("  ".join("-" * w for w in widths))
+    print_table(table)
     print(f"\nFrame budget: 240 Hz = {short(FRAME_NS)}. Medians of 5 repetitions; CPU time except start-up.")
     failed += print_device_table(folder)
     if failed:
         print("Missed: " + ", ".join(failed))
         return 1
     return 0
+
+
+def print_table(table):
+    """The first row is the header; names left-aligned, figures right-aligned."""
+    widths = [max(len(r[i]) for r in table) for i in range(len(table[0]))]
+    for i, r in enumerate(table):
+        print("  ".join(cell.ljust(w) if c == 0 else cell.rjust(w) for c, (cell, w) in enumerate(zip(r, widths))).rstrip())
+        if i == 0:
+            print("  ".join("-" * w for w in widths))
 
 
 def print_device_table(folder):
@@ -148,12 +153,8 @@ def print_device_table(folder):
             failed.append("device/" + name)
         table.append((name, short(ns), f"{ns / FRAME_NS:.2%}", draws, states, blocks, locks, target,
                       "" if met else "MISSED"))
-    widths = [max(len(r[i]) for r in table) for i in range(len(header))]
     print()
-    for i, r in enumerate(table):
-        print("  ".join(cell.ljust(w) if c == 0 else cell.rjust(w) for c, (cell, w) in enumerate(zip(r, widths))).rstrip())
-        if i == 0:
-            print("  ".join("-" * w for w in widths))
+    print_table(table)
     print("Device: the plug-in's part of a host frame on Direct3D 9 under Wine (Mesa, Xvfb), median of "
           "2,000 frames, performance counter; calls per frame counted at the device.")
     return failed

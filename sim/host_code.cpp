@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "host/abi.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "host/patch_sites.h"
 
 #ifndef _WIN32
-#include "host/host_calls.h"
+#include "host_contract/host_calls.h"
 #include "host/host_entries.h"
 #endif
 

@@ -6,7 +6,7 @@
 // checked, and the driver stands in for running them.
 #include <cstdint>
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 #include "sim_host.h"
 
 namespace orvo::sim {

@@ -52,6 +52,14 @@ void PlayerInput::KeyUp(uint32_t keyCode)
     SendMessageA(static_cast<HWND>(window_), WM_KEYUP, keyCode, KeyLParam(keyCode, true));
 }
 
+void PlayerInput::Press(uint32_t keyCode, int times)
+{
+    for (int i = 0; i < times; ++i) {
+        KeyDown(keyCode);
+        KeyUp(keyCode);
+    }
+}
+
 void PlayerInput::ChordDown(const KeyChord& chord)
 {
     if (chord.shift) KeyDown(VK_SHIFT);
@@ -68,7 +76,7 @@ void PlayerInput::ChordUp(const KeyChord& chord)
     if (chord.shift) KeyUp(VK_SHIFT);
 }
 
-void PlayerInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release)
+bool PlayerInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release)
 {
     INPUT input{};
     input.mi.dx = dx;
@@ -79,15 +87,15 @@ void PlayerInput::MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButt
     if (press == MouseButton::Left) input.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN, buttons |= RI_MOUSE_LEFT_BUTTON_DOWN;
     if (release == MouseButton::Right) input.mi.dwFlags |= MOUSEEVENTF_RIGHTUP, buttons |= RI_MOUSE_RIGHT_BUTTON_UP;
     if (release == MouseButton::Left) input.mi.dwFlags |= MOUSEEVENTF_LEFTUP, buttons |= RI_MOUSE_LEFT_BUTTON_UP;
-    Deliver(input, dx, dy, buttons);
+    return Deliver(input, dx, dy, buttons);
 }
 
-void PlayerInput::MouseWheel(int32_t notches)
+bool PlayerInput::MouseWheel(int32_t notches)
 {
     INPUT input{};
     input.mi.dwFlags = MOUSEEVENTF_WHEEL;
     input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
-    Deliver(input, 0, 0, RI_MOUSE_WHEEL);
+    return Deliver(input, 0, 0, RI_MOUSE_WHEEL);
 }
 
 void PlayerInput::SetPad(const PadInput& pad)
@@ -119,18 +127,23 @@ void PlayerInput::Pump()
 // one of its own (a pointer warp while the cursor is hidden). So messages are let through one
 // at a time until the packet sent is the last one seen; what comes after waits for the next
 // frame, behind the next packet.
-void PlayerInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons)
+bool PlayerInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons)
 {
     Pump();
     const uint32_t before = D3DWindow::LastRawMouse().packets;
     Send(input);
-    const auto arrived = [&] {
+    return PumpUntil([&] {
         const RawMouseRecord& last = D3DWindow::LastRawMouse();
         return last.packets != before && last.lastX == dx && last.lastY == dy && (last.buttonFlags & buttons) == buttons;
-    };
+    });
+}
+
+bool PlayerInput::PumpUntil(const std::function<bool()>& arrived)
+{
     const DWORD start = GetTickCount();
     MSG message;
-    while (!arrived() && GetTickCount() - start < kRawInputWaitMs) {
+    while (!arrived()) {
+        if (GetTickCount() - start >= kRawInputWaitMs) return false;
         if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
@@ -138,6 +151,7 @@ void PlayerInput::Deliver(INPUT& input, int32_t dx, int32_t dy, uint16_t buttons
             Sleep(0);
         }
     }
+    return true;
 }
 
 }  // namespace orvo::sim

@@ -4,6 +4,7 @@
 // queue (so it arrives as raw input), and gamepad states through the host folder's XInput
 // stand-in. Windows build only.
 #include <cstdint>
+#include <functional>
 
 #include "run_script.h"
 
@@ -17,12 +18,15 @@ public:
 
     void KeyDown(uint32_t keyCode);
     void KeyUp(uint32_t keyCode);
+    // Down and up, `times` over.
+    void Press(uint32_t keyCode, int times = 1);
     void ChordDown(const KeyChord& chord);
     void ChordUp(const KeyChord& chord);
 
-    // One raw mouse packet: motion, and a button going down or up with it.
-    void MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release);
-    void MouseWheel(int32_t notches);
+    // One raw mouse packet: motion, and a button going down or up with it. False when the
+    // window never saw it.
+    bool MouseMove(int32_t dx, int32_t dy, MouseButton press, MouseButton release);
+    bool MouseWheel(int32_t notches);
 
     // False when the stand-in is not the XInput the process loaded.
     [[nodiscard]] bool PadAvailable() const { return setPad_ != nullptr; }
@@ -30,10 +34,12 @@ public:
 
     // Lets the window's messages through.
     void Pump();
+    // Lets them through one at a time until `arrived` holds; false when it never did.
+    static bool PumpUntil(const std::function<bool()>& arrived);
 
 private:
     // Sends one mouse input and lets messages through until it is the last raw packet seen.
-    void Deliver(tagINPUT& input, int32_t dx, int32_t dy, uint16_t buttons);
+    bool Deliver(tagINPUT& input, int32_t dx, int32_t dy, uint16_t buttons);
 
     void* window_;
     void (*setPad_)(const void*) = nullptr;

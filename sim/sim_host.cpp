@@ -1,6 +1,6 @@
 #include "sim_host.h"
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 
 namespace orvo::sim {
 namespace layout = orvo::host_layout;

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "camera/camera_math.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 
 namespace orvo::sim {
 namespace layout = orvo::host_layout;

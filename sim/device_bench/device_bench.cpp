@@ -17,6 +17,7 @@
 #include "d3d_window.h"
 #include "device_counters.h"
 #include "host_code.h"
+#include "player_input.h"
 #include "plugin_loader.h"
 #include "recording_host_game.h"
 #include "sim_host.h"
@@ -27,21 +28,6 @@ namespace {
 constexpr int32_t kWidth = 1280, kHeight = 720;
 constexpr int kWarmUpFrames = 100;
 constexpr DWORD kRunHintMs = 7500;  // the run-start hint's seven seconds, and a little more
-
-void SendKey(HWND window, UINT key, bool down)
-{
-    const UINT scan = MapVirtualKeyA(key, 0);
-    const LPARAM bits = static_cast<LPARAM>(scan << 16);
-    SendMessageA(window, down ? WM_KEYDOWN : WM_KEYUP, key, down ? bits | 1 : static_cast<LPARAM>(bits | 0xC0000001));
-}
-
-void Press(HWND window, UINT key, int times = 1)
-{
-    for (int i = 0; i < times; ++i) {
-        SendKey(window, key, true);
-        SendKey(window, key, false);
-    }
-}
 
 struct CaseResult {
     double medianMicroseconds = 0.0;
@@ -112,7 +98,7 @@ int Run(int frames)
     HostPluginInterface* plugin = library.create(&game);
     plugin->slots->getName(plugin);
     CountDeviceCalls(window.Device());
-    const auto hostWindow = static_cast<HWND>(window.Window());
+    PlayerInput input(window.Window());
 
     // A run with the plug-in's camera off and the run-start hint gone: nothing to draw.
     code.StoreGameMode(13);
@@ -123,13 +109,13 @@ int Run(int frames)
     // The tour, which ends with the cameras on and the menus open; the next camera announces
     // itself with the menus closed (a notice that stays), then the menus, the help page and
     // the compass come up.
-    Press(hostWindow, 'H');
-    Press(hostWindow, VK_SPACE, 10);
-    Press(hostWindow, 'H');
-    Press(hostWindow, VK_TAB);
-    Press(hostWindow, 'H');
-    Press(hostWindow, VK_F1);
-    Press(hostWindow, VK_F3);
+    input.Press('H');
+    input.Press(VK_SPACE, 10);
+    input.Press('H');
+    input.Press(VK_TAB);
+    input.Press('H');
+    input.Press(VK_F1);
+    input.Press(VK_F3);
     const CaseResult everything = Measure(window, code, frames, "everything");
 
     std::printf("case\tmedian_us\tdraws\tstate_changes\tstate_blocks\tlocks\n");

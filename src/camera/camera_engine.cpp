@@ -2,9 +2,9 @@
 #include "camera/camera_engine.h"
 
 #include "camera/camera_modes.h"
-#include "host/host_calls.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "platform/window.h"
 #include "settings/settings_block.h"
 

@@ -42,8 +42,8 @@ void CameraMode::CommonDefaults(CameraParams& p)
     p.SetF(param::kFovMin, 1.0f);
     p.SetF(param::kFovMax, 90.0f);
     p.SetF(param::kSubjectSize, 6.0f);
-    p.SetF(param::kKept3, 2.0f);
-    p.SetI(param::kKept5, 50);
+    p.SetF(param::kCarriedFloat3, 2.0f);
+    p.SetI(param::kCarriedInt5, 50);
     p.SetF(param::kTransitionDuration, 10.0f);
     p.SetF(param::kTransitionStartDistance, 100.0f);
     p.SetF(param::kTransitionEndDistance, 200.0f);

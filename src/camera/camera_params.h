@@ -1,6 +1,8 @@
 #pragma once
 // The 142-word parameter block of the active camera mode. Menus, presets and files hold raw
 // pointers to its words, so word positions never move; words are typed through the accessors.
+// "Carried" words are set by the defaults and kept with a mode's stored block, but nothing
+// reads them.
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +15,9 @@ namespace param {
 inline constexpr int kFovMin = 0;
 inline constexpr int kFovMax = 1;
 inline constexpr int kSubjectSize = 2;
-inline constexpr int kKept3 = 3;
+inline constexpr int kCarriedFloat3 = 3;
 inline constexpr int kFovMode = 4;
-inline constexpr int kKept5 = 5;
+inline constexpr int kCarriedInt5 = 5;
 inline constexpr int kTransitionApplyPosition = 6;
 inline constexpr int kTransitionApplyAngles = 7;
 inline constexpr int kTransitionApplyFov = 8;
@@ -41,13 +43,13 @@ inline constexpr int kShakeDistance = 90;
 inline constexpr int kShakeFadeOut = 91;
 inline constexpr int kShakeFadeIn = 92;
 inline constexpr int kShakeKind = 93;
-inline constexpr int kMenu94 = 94;
+inline constexpr int kCarRelativeHold = 94;  // 94, 95, 96: shares of tilt, roll, heading kept level
 inline constexpr int kLookAheadTime = 97;
 inline constexpr int kTargetOffset = 98;  // 98, 99, 100
 inline constexpr int kHostOptionByte = 101;
 inline constexpr int kHostOptionWord = 102;
 inline constexpr int kOrbitStartFromView = 105;
-inline constexpr int kPathKept = 107;  // 107, 108, 109
+inline constexpr int kPathSmoothing = 107;  // 107, 108, 109: levels for position, angles, lens
 inline constexpr int kPathLookAt = 110;
 inline constexpr int kPathKeepPosition = 111;
 inline constexpr int kPathKeepAngles = 112;
@@ -64,10 +66,9 @@ inline constexpr int kZoomFollowsDistance = 128;
 inline constexpr int kChaseLead = 129;
 inline constexpr int kChaseAngles = 130;  // 130, 131, 132 degrees
 inline constexpr int kChaseOffset = 133;  // 133, 134, 135
-inline constexpr int kMenu136 = 136;
 inline constexpr int kChaseAimHeight = 136;  // chase camera: aim point above the car, metres
 inline constexpr int kChasePitchFollow = 137;
-inline constexpr int kChaseKept = 139;  // 139, 140, 141
+inline constexpr int kChaseCarried = 139;  // 139, 140, 141: carried
 }  // namespace param
 
 struct CameraParams {

@@ -5,7 +5,7 @@
 
 #include "camera/camera_engine.h"
 #include "camera/camera_math.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "platform/clock.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"

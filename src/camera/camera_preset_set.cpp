@@ -48,15 +48,19 @@ CameraPreset PresetOf(const fb::PresetRecord& record)
     return preset;
 }
 
+bool IsPresetBuffer(std::string_view bytes)
+{
+    flatbuffers::Verifier verifier(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    return fb::VerifyCameraDataRootBuffer(verifier);
+}
+
 }  // namespace
 
 std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes)
 {
     // Verified first: a damaged or cut file must never be read past its end.
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    flatbuffers::Verifier verifier(data, bytes.size());
-    if (!fb::VerifyCameraDataRootBuffer(verifier)) return std::nullopt;
-    const fb::CameraDataRoot* root = fb::GetCameraDataRoot(data);
+    if (!IsPresetBuffer(bytes)) return std::nullopt;
+    const fb::CameraDataRoot* root = fb::GetCameraDataRoot(reinterpret_cast<const uint8_t*>(bytes.data()));
     std::vector<CameraPreset> slots;
     if (const auto* records = root->presets()) {
         slots.reserve(records->size());
@@ -156,7 +160,7 @@ bool CameraPresetSet::Save()
 {
     const std::string bytes = BuildPresetBuffer(slots);
     // The file is only ever replaced by content the next start reads back.
-    if (!ReadPresetBuffer(bytes)) {
+    if (!IsPresetBuffer(bytes)) {
         LogWrite(ORVO_TEXT("Camera presets not written to %s: the %zu slots would not read back"), fileName.c_str(),
                  slots.size());
         return false;

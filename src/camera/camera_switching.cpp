@@ -6,8 +6,8 @@
 
 #include "camera/camera_engine.h"
 #include "camera/camera_math.h"
-#include "host/host_calls.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_pointers.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
 #include "support/log.h"

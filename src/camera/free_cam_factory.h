@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "camera/control_schemes.h"
+#include "settings/control_schemes.h"
 #include "camera/free_cam_controller.h"
 
 namespace orvo {

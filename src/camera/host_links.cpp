@@ -1,7 +1,7 @@
 #include "camera/host_links.h"
 
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "platform/process.h"
 
 namespace orvo {

@@ -3,7 +3,7 @@
 // prepared, and the stage links taken when a stage loads. Every link is 0 while unknown.
 #include <cstdint>
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 
 namespace orvo {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "camera/camera_math.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 
 namespace orvo {
 

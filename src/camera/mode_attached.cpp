@@ -59,8 +59,8 @@ void AttachedMode::ResetParameters()
     CommonDefaults(p);
     p.SetF(param::kFovMax, 90.0f);
     p.SetF(param::kSubjectSize, 7.5f);
-    p.SetF(param::kKept3, 2.0f);
-    p.SetI(param::kKept5, 50);
+    p.SetF(param::kCarriedFloat3, 2.0f);
+    p.SetI(param::kCarriedInt5, 50);
     p.SetF(param::kShakeDistance, 5.0f);
     p.SetF(param::kShakeFadeOut, 0.5f);
     p.SetF(param::kShakeFadeIn, 0.2f);

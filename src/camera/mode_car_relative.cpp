@@ -67,9 +67,9 @@ void CarRelativeMode::Compose(CameraView& view) const
     // Words 94 to 96: how much tilt, roll and heading hold where they were when pinned
     // instead of turning with the car (0 turns with the car, 1 holds).
     const CameraParams& p = *liveParams;
-    const float holdTilt = std::clamp(p.F(param::kMenu94), 0.0f, 1.0f);
-    const float holdRoll = std::clamp(p.F(param::kMenu94 + 1), 0.0f, 1.0f);
-    const float holdHeading = std::clamp(p.F(param::kMenu94 + 2), 0.0f, 1.0f);
+    const float holdTilt = std::clamp(p.F(param::kCarRelativeHold), 0.0f, 1.0f);
+    const float holdRoll = std::clamp(p.F(param::kCarRelativeHold + 1), 0.0f, 1.0f);
+    const float holdHeading = std::clamp(p.F(param::kCarRelativeHold + 2), 0.0f, 1.0f);
     if (holdTilt > 0.0f || holdRoll > 0.0f || holdHeading > 0.0f) {
         view.angles = {LerpAngle(view.angles.x, pinnedAngles_.x, holdHeading), Lerp(view.angles.y, pinnedAngles_.y, holdTilt),
                        LerpAngle(view.angles.z, pinnedAngles_.z, holdRoll)};

@@ -36,9 +36,9 @@ void ChaseMode::ResetParameters()
     p.SetF(param::kRotationOffset, -0.0698132f);
     p.SetF(param::kChasePitchFollow, 0.25f);
     p.SetI(param::kZoomFollowsDistance, 1);
-    p.SetF(param::kChaseKept, 10.0f);
-    p.SetF(param::kChaseKept + 1, 10.0f);
-    p.SetF(param::kChaseKept + 2, 5.0f);
+    p.SetF(param::kChaseCarried, 10.0f);
+    p.SetF(param::kChaseCarried + 1, 10.0f);
+    p.SetF(param::kChaseCarried + 2, 5.0f);
     InstallDefaults(p);
 }
 

@@ -21,11 +21,11 @@ void PathMode::ResetParameters()
     CameraParams p;
     CommonDefaults(p);
     p.SetF(param::kFovMax, 90.0f);
-    p.SetF(param::kKept3, 2.0f);
-    p.SetI(param::kKept5, 50);
-    p.SetI(param::kPathKept, 2);
-    p.SetI(param::kPathKept + 1, 1);
-    p.SetI(param::kPathKept + 2, 2);
+    p.SetF(param::kCarriedFloat3, 2.0f);
+    p.SetI(param::kCarriedInt5, 50);
+    p.SetI(param::kPathSmoothing, 2);
+    p.SetI(param::kPathSmoothing + 1, 1);
+    p.SetI(param::kPathSmoothing + 2, 2);
     p.SetI(param::kPathKeepPosition, 1);
     p.SetI(param::kPathKeepAngles, 1);
     p.SetI(param::kPathKeepFov, 1);

@@ -22,9 +22,9 @@ void TracksideMode::ResetParameters()
     CommonDefaults(p);
     p.SetF(param::kFovMax, 65.0f);
     p.SetF(param::kSubjectSize, 7.5f);
-    p.SetF(param::kKept3, 2.0f);
+    p.SetF(param::kCarriedFloat3, 2.0f);
     p.SetI(param::kFovMode, 1);
-    p.SetI(param::kKept5, 50);
+    p.SetI(param::kCarriedInt5, 50);
     p.SetF(param::kShakeDistance, 0.0f);
     p.SetF(param::kShakeFadeOut, 0.5f);
     p.SetF(param::kShakeFadeIn, 0.2f);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "camera/camera_math.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 
 namespace orvo {
 namespace layout = host_layout;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "camera/camera_view.h"
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 
 namespace orvo {
 

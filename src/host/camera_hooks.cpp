@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "host/host_calls.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 
 namespace orvo {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 
 namespace orvo {
 

@@ -5,17 +5,17 @@ namespace orvo {
 
 void OrvoCore::ConnectCameraActions()
 {
-    hotkeyActions.toggleFreeCamera = [this] { ToggleFreeCamera(); };
-    hotkeyActions.stepCamera = [this](int32_t delta) { StepCamera(delta); };
-    hotkeyActions.toggleAutomaticMode = [this] { ToggleAutomaticMode(); };
-    hotkeyActions.giveViewBack = [this] { camera.GiveViewBack(); };
-    hotkeyActions.placeFreeCamera = [this](int32_t placement) { PlaceFreeCamera(placement); };
-    hotkeyActions.modeAction = [this](int32_t argument) {
+    hotkeyActions.Connect(Operation::ToggleFreeCamera, [this] { ToggleFreeCamera(); });
+    hotkeyActions.Connect(Operation::StepCamera, [this](int32_t delta) { StepCamera(delta); });
+    hotkeyActions.Connect(Operation::ToggleAutomaticMode, [this] { ToggleAutomaticMode(); });
+    hotkeyActions.Connect(Operation::GiveViewBack, [this] { camera.GiveViewBack(); });
+    hotkeyActions.Connect(Operation::PlaceFreeCamera, [this](int32_t placement) { PlaceFreeCamera(placement); });
+    hotkeyActions.Connect(Operation::ModeAction, [this](int32_t argument) {
         if (CameraMode* mode = camera.Current()) mode->Action(argument);
-    };
-    hotkeyActions.modeSecondaryAction = [this](int32_t argument) {
+    });
+    hotkeyActions.Connect(Operation::ModeSecondaryAction, [this](int32_t argument) {
         if (CameraMode* mode = camera.Current()) mode->SecondaryAction(argument);
-    };
+    });
     hotkeyActions.isFreeCameraCurrent = [this] { return camera.Current() && camera.Current()->kind == CameraKind::Free; };
 }
 

@@ -1,6 +1,6 @@
 #include "host/code_patch_set.h"
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/memory_patch.h"
 #include "host/patch_sites.h"
 #include "platform/process.h"

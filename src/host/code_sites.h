@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 
 namespace orvo {
 

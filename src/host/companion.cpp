@@ -1,8 +1,8 @@
 #include "host/companion.h"
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "host/host_patches.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "platform/process.h"
 #include "support/log.h"
 #include "support/scrambled.h"

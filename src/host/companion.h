@@ -2,7 +2,7 @@
 // The host's optional companion renderer module: found afresh each time, never loaded by us.
 #include <cstdint>
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 
 namespace orvo {
 

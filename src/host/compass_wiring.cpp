@@ -1,12 +1,12 @@
 // OrvoCore's share of the car compass's hotkey.
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 
 namespace orvo {
 
 void OrvoCore::ConnectCompassActions()
 {
-    hotkeyActions.toggleCarCompass = [this] { ToggleCarCompass(); };
+    hotkeyActions.Connect(Operation::ToggleCarCompass, [this] { ToggleCarCompass(); });
 }
 
 void OrvoCore::ToggleCarCompass()

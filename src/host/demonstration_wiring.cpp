@@ -1,7 +1,7 @@
 // OrvoCore's share of the camera demonstration behind its page in the host menu: the page's
 // rows, the camera system and the host camera it hands back.
-#include "host/host_calls.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 
@@ -26,8 +26,8 @@ void OrvoCore::ConnectDemonstration()
         host_calls::SelectHostCamera(HostCameraObject(), kHostCameraTrackside, kPluginCallTag);
     };
     demonstration.hooks.liveView = [this] { return &cameraView; };
-    hotkeyActions.demonstrationSwitch = [this] { demonstration.Switch(); };
-    hotkeyActions.demonstrationNextScene = [this] { demonstration.NextScene(); };
+    hotkeyActions.Connect(Operation::DemonstrationSwitch, [this] { demonstration.Switch(); });
+    hotkeyActions.Connect(Operation::DemonstrationNextScene, [this] { demonstration.NextScene(); });
 }
 
 void OrvoCore::EnablePageKeys()

@@ -5,8 +5,8 @@
 
 #include "host/code_patch_set.h"
 #include "host/code_sites.h"
-#include "host/host_memory.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_memory.h"
+#include "host_contract/host_pointers.h"
 #include "host/memory_patch.h"
 #include "host/patch_sites.h"
 #include "host/stub_table.h"

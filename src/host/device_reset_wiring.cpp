@@ -2,7 +2,7 @@
 // page's artwork let go of the device; a failed reset leaves them idle until a later one works;
 // a reset to a new size makes the overlay again for that size.
 #include "host/boundary.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/device_reset.h"
@@ -42,9 +42,8 @@ void OrvoCore::WatchDeviceResets()
 
 void OrvoCore::BeforeDeviceReset()
 {
-    if (deviceLost) return;  // a reset that failed already let go
+    if (overlay.WaitingForDevice()) return;  // a reset that failed already let go
     LogWrite(ORVO_TEXT("The game resets its Direct3D device: the overlay lets go of it"));
-    deviceLost = true;
     overlay.DeviceLost();
     if (frontEndPage.artwork) frontEndPage.artwork->DeviceLost();
 }
@@ -57,7 +56,6 @@ void OrvoCore::AfterDeviceReset(bool succeeded, int32_t width, int32_t height)
     }
     overlay.DeviceReset();
     if (frontEndPage.artwork) frontEndPage.artwork->DeviceReset();
-    deviceLost = false;
     const OverlayRenderer* renderer = ActiveRenderer();
     const platform::Rect& screen = renderer ? renderer->Screen() : Host().clientRect;
     if (width > 0 && height > 0 && (screen.right - screen.left != width || screen.bottom - screen.top != height)) {

@@ -5,7 +5,7 @@
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
 #include "input/input_state.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/text_catalogue.h"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 // The per-frame entry and the host camera-selection entry.
 #include "camera/compass_geometry.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "settings/settings_block.h"
@@ -39,7 +39,7 @@ void OrvoCore::FrameUpdate()
     badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
-        if (!LiveSettings().tutorialDone && tutorial.Active() && !deviceLost) {
+        if (!LiveSettings().tutorialDone && tutorial.Active() && !overlay.WaitingForDevice()) {
             InputState::Instance().Update();
             tutorial.Draw();
         }

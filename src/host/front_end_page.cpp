@@ -1,6 +1,6 @@
 #include "host/front_end_page.h"
 
-#include "camera/control_schemes.h"
+#include "settings/control_schemes.h"
 #include "host/front_end_rows.h"
 #include "platform/clock.h"
 #include "settings/settings_block.h"

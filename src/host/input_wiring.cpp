@@ -1,7 +1,7 @@
 // OrvoCore's share of input and the free camera: hotkey operations it provides itself, the
 // controller for the control scheme, and taking over the host window's input.
 #include "camera/free_cam_factory.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "input/input_window_proc.h"
@@ -19,7 +19,7 @@ constexpr float kInertiaNoticeSeconds = 3.0f;
 
 void OrvoCore::ConnectHotkeyActions()
 {
-    hotkeyActions.toggleFreeCameraInertia = [this] { ToggleFreeCameraInertia(); };
+    hotkeyActions.Connect(Operation::ToggleFreeCameraInertia, [this] { ToggleFreeCameraInertia(); });
 }
 
 void OrvoCore::SelectFreeCamController()

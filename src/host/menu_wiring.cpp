@@ -2,7 +2,7 @@
 // reach in the camera engine, the settings file and the input layer.
 #include <cmath>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"
@@ -17,25 +17,6 @@ namespace {
 constexpr int32_t kTransitionId = 5;
 constexpr int32_t kPathId = 8;
 constexpr float kSavedNoticeSeconds = 3.0f;
-constexpr float kRadiansToDegrees = 57.29578f;
-constexpr float kMetresPerSecondToKmh = 3.6f;
-
-float Distance(const Vec3& a, const Vec3& b)
-{
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-void BindNavigation(MenuNavigation& nav, MenuSystem& menus)
-{
-    nav.up = [&menus] { menus.NavigateUp(); };
-    nav.down = [&menus] { menus.NavigateDown(); };
-    nav.left = [&menus] { menus.NavigateLeft(); };
-    nav.right = [&menus] { menus.NavigateRight(); };
-    nav.select = [&menus] { menus.NavigateSelect(); };
-    nav.back = [&menus] { menus.NavigateBack(); };
-}
-
 }  // namespace
 
 void OrvoCore::BuildOverlayParts()
@@ -81,9 +62,7 @@ void OrvoCore::BuildOverlayParts()
     links.applyPreset = [this](uint32_t slot) { ApplyPreset(slot); };
     links.presetSlots = static_cast<uint32_t>(presets.slots.size());
 
-    links.togglePages = [this] {
-        if (hotkeyActions.toggleHelpPages) hotkeyActions.toggleHelpPages();
-    };
+    links.togglePages = [this] { hotkeyActions.Run(Operation::ToggleHelpPages); };
     links.pagesShown = [this] { return overlay.pages && overlay.pages->Visible(); };
 
     links.currentModeAction = [this](int32_t argument) {
@@ -117,8 +96,7 @@ void OrvoCore::BuildOverlayParts()
     links.pathFirstDistance = &camera.path.firstDistance;
     links.pathLastDistance = &camera.path.lastDistance;
 
-    links.readLiveData = [this](std::array<float, kLiveDataValues>& out) { ReadLiveData(out); };
-    links.readFraming = [this](std::array<float, kFramingValues>& out) { ReadFraming(out); };
+    links.camera = &camera;
     ConnectCompassAndSoundLinks(links);
 
     PagesLinks pageLinks;
@@ -175,13 +153,7 @@ void OrvoCore::StartTutorial()
 
 void OrvoCore::ConnectMenuActions()
 {
-    // The first menu key of a fresh installation starts the tour instead.
-    const auto toggleMenus = hotkeyActions.toggleOverlayMenus;
-    hotkeyActions.toggleOverlayMenus = [this, toggleMenus] {
-        if (tutorial.Start()) return;
-        if (toggleMenus) toggleMenus();
-    };
-    hotkeyActions.toggleSecondMenus = [this] {
+    hotkeyActions.Connect(Operation::ToggleSecondMenus, [this] {
         if (tutorial.Start()) return;
         if (!cameraSystemOn) {
             overlay.HideAll();
@@ -190,30 +162,30 @@ void OrvoCore::ConnectMenuActions()
         if (!overlay.tree) return;
         MenuSystem& live = overlay.tree->LiveData();
         live.SetVisible(!live.Visible());
-    };
-    hotkeyActions.toggleHelpPages = [this] {
+    });
+    hotkeyActions.Connect(Operation::ToggleHelpPages, [this] {
         if (CurrentGameMode() == game_mode::kDriving || !overlay.pages) return;
         if (!cameraSystemOn)
             overlay.pages->ShowHintPage();
         else if (const CameraMode* mode = camera.Current())
             overlay.pages->ShowCameraPage(mode->id);
         overlay.pages->TogglePages();
-    };
-    hotkeyActions.toggleHelpTable = [this] {
+    });
+    hotkeyActions.Connect(Operation::ToggleHelpTable, [this] {
         if (CurrentGameMode() == game_mode::kDriving || !overlay.pages) return;
         overlay.pages->ToggleKeyTable();
-    };
-    hotkeyActions.toggleOverlayElement = [this] {
+    });
+    hotkeyActions.Connect(Operation::ToggleOverlayElement, [this] {
         if (overlay.grid) overlay.grid->visible = !overlay.grid->visible;
-    };
-    BindNavigation(hotkeyActions.practiceMenu, tutorial.practice);
-    hotkeyActions.tutorialNextStep = [this] { tutorial.NextStep(); };
+    });
+    ConnectMenuKeys(hotkeyActions, Operation::PracticeUp, tutorial.practice);
+    hotkeyActions.Connect(Operation::TutorialNextStep, [this] { tutorial.NextStep(); });
 }
 
 void OrvoCore::SyncPathSmoothing()
 {
     for (size_t i = 0; i < camera.path.smoothing.size(); ++i)
-        camera.path.smoothing[i] = camera.params.I(param::kPathKept + static_cast<int>(i));
+        camera.path.smoothing[i] = camera.params.I(param::kPathSmoothing + static_cast<int>(i));
 }
 
 void OrvoCore::ShowCameraMenuAndPage(int32_t cameraId)
@@ -222,35 +194,6 @@ void OrvoCore::ShowCameraMenuAndPage(int32_t cameraId)
     if (cameraId == kPathId) SyncPathSmoothing();
     if (overlay.tree) overlay.tree->ShowCameraMenu(cameraId);
     if (overlay.pages) overlay.pages->ShowCameraPage(cameraId);
-}
-
-void OrvoCore::ReadLiveData(std::array<float, kLiveDataValues>& out) const
-{
-    const CameraView& v = camera.view;
-    const HostView& car = camera.hostView;
-    out[0] = v.position.x;
-    out[1] = v.position.y;
-    out[2] = v.position.z;
-    // + 0.0f turns a negative zero into a plain one for the display.
-    out[3] = v.angles.x * kRadiansToDegrees + 0.0f;
-    out[4] = -v.angles.y * kRadiansToDegrees + 0.0f;  // a positive pitch looks down
-    out[5] = v.angles.z * kRadiansToDegrees + 0.0f;
-    out[6] = v.fieldOfView;
-    out[7] = v.zoom;
-    out[8] = Distance(v.position, car.anchor);
-    out[9] = v.carBearing;
-    out[10] = v.position.z - car.anchor.z;
-    out[11] = v.carScreenX;
-    out[12] = car.planarSpeed * kMetresPerSecondToKmh;
-    out[13] = camera.DistanceDriven();
-    out[14] = camera.clock.stageTime;
-    out[15] = static_cast<float>(camera.scenes.currentIndex);
-}
-
-void OrvoCore::ReadFraming(std::array<float, kFramingValues>& out) const
-{
-    out[0] = camera.view.fieldOfView;
-    out[1] = Distance(camera.view.position, camera.hostView.anchor);
 }
 
 }  // namespace orvo

@@ -1,12 +1,13 @@
 #include "host/orvo_camera_events.h"
 
-#include "camera/control_schemes.h"
+#include "settings/control_schemes.h"
 #include "host/orvo_core.h"
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
 #include "input/input_state.h"
 #include "input/key_names.h"
+#include "input/command_table.h"
 #include "input/orvo_hotkeys.h"
 #include "settings/settings_block.h"
 

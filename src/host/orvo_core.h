@@ -13,9 +13,9 @@
 #include "camera/camera_view.h"
 #include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 #include "host/orvo_camera_events.h"
-#include "input/demonstration.h"
+#include "camera/demonstration.h"
 #include "input/hotkey_actions.h"
 #include "overlay/orvo_tutorial.h"
 #include "overlay/overlay_controller.h"
@@ -112,9 +112,6 @@ public:
     // The compass and sound items of the menus, and the tour's compass step.
     void ConnectCompassAndSoundLinks(MenuLinks& links);
     void ShowCompassForTour(bool on);
-    // The read-out menus' live values.
-    void ReadLiveData(std::array<float, kLiveDataValues>& out) const;
-    void ReadFraming(std::array<float, kFramingValues>& out) const;
 
     // The host's device resets (device_reset_wiring.cpp): heard through the device's own reset
     // entry, so the overlay lets go of the device before any reset, a resolution change too.
@@ -145,8 +142,6 @@ public:
     int32_t lastStoredGameMode = -1;
     bool onStage = false;  // between entering a stage and leaving it, as the log tells it
     bool firstFrameSeen = false;
-    // Between a device reset's start and its success: nothing is drawn.
-    bool deviceLost = false;
     HostAddress& replayObject = camera.replayObject;
     float windowWidth = 0.0f;
     float windowHeight = 0.0f;
@@ -177,6 +172,9 @@ private:
     void HandlePause(int32_t gameMode);
     void HideMenusWithTheirPanel();
 };
+
+// Connects the six menu steps from up (up, down, left, right, select, back) to the menus.
+void ConnectMenuKeys(HotkeyActions& actions, Operation up, MenuSystem& menus);
 
 // The process's one OrvoCore, constructed when the library loads.
 OrvoCore& Core();

@@ -1,6 +1,6 @@
 // The placement menu's preset slot actions: store the live pose, or jump back to a stored one.
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "settings/text_catalogue.h"
 #include "support/log.h"

@@ -2,7 +2,7 @@
 #include "host/boundary.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "input/hotkey_list.h"
@@ -48,6 +48,8 @@ void OrvoCore::RunStartup()
         cameraDataLoaded = true;
     });
     step(ORVO_TEXT("Start-up: overlay"), [this] { StartOverlay(); });
+    // Once: a new screen size makes the overlay again, inside the device's own reset.
+    step(ORVO_TEXT("Start-up: device resets"), [this] { WatchDeviceResets(); });
     step(ORVO_TEXT("Start-up: front-end page"), [&] {
         if (host.device && !frontEndPage.artwork) {
             // Lives for the process, like the detours that keep drawing the page.
@@ -82,7 +84,6 @@ void OrvoCore::StartOverlay()
     overlay.Init(host.device, host.clientRect, paths ? paths->overlayTexture : std::string{},
                  LiveSettings().menuOpacity);
     BuildOverlayParts();
-    WatchDeviceResets();
 }
 
 }  // namespace orvo

@@ -48,8 +48,6 @@ constexpr bool Overridden(Own, Default)
 #define ORVO_EVENT(check, name) \
     check.Expect(ORVO_TEXT(#name), Overridden(&OrvoCameraEvents::name, &CameraEngineEvents::name))
 
-static_assert(sizeof(HotkeyActions) == kHotkeyActionSlots * sizeof(std::function<void()>),
-              "a hotkey action was added: name it in CheckWiring and count it in kHotkeyActionSlots");
 static_assert(sizeof(DemonstrationHooks) == 6 * sizeof(std::function<void()>),
               "a demonstration hook was added: name it in CheckWiring");
 static_assert(sizeof(FrontEndHooks) == 4 * sizeof(std::function<void()>),
@@ -58,38 +56,14 @@ static_assert(sizeof(FrontEndHooks) == 4 * sizeof(std::function<void()>),
 int CheckHotkeyActions(const HotkeyActions& a)
 {
     SlotCheck check(ORVO_TEXT("hotkey action"));
-    ORVO_SLOT(check, a, toggleFreeCamera);
-    ORVO_SLOT(check, a, toggleFreeCameraInertia);
-    ORVO_SLOT(check, a, stepCamera);
-    ORVO_SLOT(check, a, toggleAutomaticMode);
-    ORVO_SLOT(check, a, giveViewBack);
-    ORVO_SLOT(check, a, placeFreeCamera);
-    ORVO_SLOT(check, a, modeAction);
-    ORVO_SLOT(check, a, modeSecondaryAction);
-    ORVO_SLOT(check, a, toggleHelpPages);
-    ORVO_SLOT(check, a, toggleHelpTable);
-    ORVO_SLOT(check, a, toggleOverlayMenus);
-    ORVO_SLOT(check, a, toggleSecondMenus);
-    ORVO_SLOT(check, a, toggleCarCompass);
-    ORVO_SLOT(check, a, toggleOverlayElement);
-    int missing = 0;
-    for (const auto& [menu, name] :
-         {std::pair{&a.overlayMenu, ORVO_TEXT("overlay menu key")}, std::pair{&a.practiceMenu, ORVO_TEXT("practice menu key")}}) {
-        SlotCheck nav(name);
-        ORVO_SLOT(nav, *menu, up);
-        ORVO_SLOT(nav, *menu, down);
-        ORVO_SLOT(nav, *menu, left);
-        ORVO_SLOT(nav, *menu, right);
-        ORVO_SLOT(nav, *menu, select);
-        ORVO_SLOT(nav, *menu, back);
-        missing += nav.Missing();
+    // Every operation but None, which is nothing on purpose.
+    for (size_t i = 1; i < kOperationCount; ++i) {
+        const auto operation = static_cast<Operation>(i);
+        check.Expect(OperationName(operation), a.At(operation));
     }
-    ORVO_SLOT(check, a, tutorialNextStep);
-    ORVO_SLOT(check, a, demonstrationSwitch);
-    ORVO_SLOT(check, a, demonstrationNextScene);
     ORVO_SLOT(check, a, isFreeCameraCurrent);
     ORVO_SLOT(check, a, loadHotkeyFile);
-    return missing + check.Missing();
+    return check.Missing();
 }
 
 int CheckPageAndDemonstration(const FrontEndHooks& page, const DemonstrationHooks& demo)
@@ -168,8 +142,7 @@ int CheckMenuLinks(const MenuLinks& l)
     ORVO_SLOT(check, l, pathSmoothingChanged);
     ORVO_SLOT(check, l, pathFirstDistance);
     ORVO_SLOT(check, l, pathLastDistance);
-    ORVO_SLOT(check, l, readLiveData);
-    ORVO_SLOT(check, l, readFraming);
+    ORVO_SLOT(check, l, camera);
     return check.Missing();
 }
 

@@ -1,74 +1,84 @@
 #pragma once
-// The operations hotkeys reach in other subsystems. OrvoCore owns one table and fills it at
-// start-up; hotkey actions call the fields when they fire, so a field may be set after the
-// hotkeys were created. A field still empty when its key fires is logged, not skipped silently.
-//
-// Field                     command(s) / fixed key                 operation
-// toggleFreeCamera          FreeCamera (F9)                        ToggleFreeCamera
-// toggleFreeCameraInertia   FreeCameraInertia (F8)                 OrvoCore::ToggleFreeCameraInertia
-// stepCamera                NextCamera +1, PreviousCamera -1       StepCamera
-// toggleAutomaticMode       AutomaticMode, PadStart                automatic-mode switch, opposite flag
-// giveViewBack              PadLeftThumb                           the view back to the game's camera
-// placeFreeCamera           PlaceNearCar 0, AimAtCar 1, PlaceAhead 2   OrvoCore::PlaceFreeCamera
-// modeAction                ModeAction 0, ModeActionAlt 1; PadShoulderA/B   current mode's Action
-// modeSecondaryAction       ModeSecondaryAction(Alt) 0/1; PadShoulderX/Y    current mode's SecondaryAction
-// toggleHelpPages           HelpPages                              help pages (not in game mode 1)
-// toggleHelpTable           HelpTable                              key table (not in game mode 1)
-// toggleOverlayMenus        OverlayMenus, PadBack                  tutorial start, else overlay menus
-// toggleSecondMenus         SecondMenus                            tutorial start, else second menus
-// toggleCarCompass          CarCompass                             car compass flags
-// toggleOverlayElement      OverlayElement                         OrvoCore's extra display element
-// overlayMenu.*             arrows, Enter, Backspace; pad d-pad, A, B    MenuSystem of the overlay
-// practiceMenu.*            the same keys in the tutorial          the tutorial's practice MenuSystem
-// tutorialNextStep          Space in the tutorial                  OrvoTutorial::NextStep
-// demonstrationSwitch       F9 on the front-end page               Demonstration::Switch
-// demonstrationNextScene    Tab on the front-end page              Demonstration::NextScene
-// isFreeCameraCurrent       (query of FreeCameraInertia)           the free camera is the current mode
-//
-// Navigation: up = SelectPrevious, down = SelectNext, left/right = ChangeValue(-1/+1),
-// select = Activate, back = MenuSystem::Back; each does nothing while its menu system is hidden.
+// The operations keys reach in other subsystems. OrvoCore connects each one at start-up; a key
+// calls its operation when it fires, so an operation may be connected after the keys were made.
+// One still empty when its key fires is logged, not skipped silently. Which key runs which
+// operation, with which number, is the command table's business (input/command_table.h).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
-#include "input/hotkey_list.h"
-
 namespace orvo {
 
-struct MenuNavigation {
-    std::function<void()> up, down, left, right, select, back;
+class HotkeyList;
+
+enum class Operation : uint8_t {
+    None,  // the key is taken but does nothing
+    ToggleFreeCamera,
+    ToggleFreeCameraInertia,
+    StepCamera,       // the number: +1 next, -1 previous
+    ToggleAutomaticMode,
+    GiveViewBack,     // the view back to the game's camera
+    PlaceFreeCamera,  // the number: 0 near the car, 1 aim at it, 2 down the road
+    ModeAction,       // the number: the current camera's first (0) or second (1) action
+    ModeSecondaryAction,
+    ToggleHelpPages,
+    ToggleHelpTable,
+    ToggleOverlayMenus,
+    ToggleSecondMenus,
+    ToggleCarCompass,
+    ToggleOverlayElement,
+    // The overlay's menus; each step does nothing while its menus are hidden.
+    MenuUp,
+    MenuDown,
+    MenuLeft,
+    MenuRight,
+    MenuSelect,
+    MenuBack,
+    // The same steps in the tour's practice menu.
+    PracticeUp,
+    PracticeDown,
+    PracticeLeft,
+    PracticeRight,
+    PracticeSelect,
+    PracticeBack,
+    TutorialNextStep,
+    DemonstrationSwitch,
+    DemonstrationNextScene,
+    Count
 };
 
-struct HotkeyActions {
-    std::function<void()> toggleFreeCamera;
-    std::function<void()> toggleFreeCameraInertia;
-    std::function<void(int32_t)> stepCamera;
-    std::function<void()> toggleAutomaticMode;
-    std::function<void()> giveViewBack;
-    std::function<void(int32_t)> placeFreeCamera;
-    std::function<void(int32_t)> modeAction;
-    std::function<void(int32_t)> modeSecondaryAction;
-    std::function<void()> toggleHelpPages;
-    std::function<void()> toggleHelpTable;
-    std::function<void()> toggleOverlayMenus;
-    std::function<void()> toggleSecondMenus;
-    std::function<void()> toggleCarCompass;
-    std::function<void()> toggleOverlayElement;
+inline constexpr size_t kOperationCount = static_cast<size_t>(Operation::Count);
 
-    MenuNavigation overlayMenu;
-    MenuNavigation practiceMenu;
-    std::function<void()> tutorialNextStep;
-    std::function<void()> demonstrationSwitch;
-    std::function<void()> demonstrationNextScene;
+// The operation's name in log lines and the start-up check.
+[[nodiscard]] const char* OperationName(Operation operation);
 
+class HotkeyActions {
+public:
+    void Connect(Operation operation, std::function<void(int32_t)> action) { At(operation) = std::move(action); }
+    // For operations that take no number.
+    void Connect(Operation operation, std::function<void()> action);
+    // Runs the operation; one not connected is logged. None does nothing.
+    void Run(Operation operation, int32_t argument = 0) const;
+    [[nodiscard]] bool Connected(Operation operation) const { return static_cast<bool>(At(operation)); }
+
+    [[nodiscard]] std::function<void(int32_t)>& At(Operation operation)
+    {
+        return operations_[static_cast<size_t>(operation)];
+    }
+    [[nodiscard]] const std::function<void(int32_t)>& At(Operation operation) const
+    {
+        return operations_[static_cast<size_t>(operation)];
+    }
+
+    // Whether the free camera is the current camera (FreeCameraInertia acts only then).
     std::function<bool()> isFreeCameraCurrent;
-
     // Start-up hook of CreateOrvoHotkeys, skipped when empty: brings the bindings in from the
     // hotkey file (read, migrate, write back as needed).
     std::function<void(HotkeyList&)> loadHotkeyFile;
-};
 
-// Every field above is a callable of the same size; the start-up check names each one.
-inline constexpr size_t kHotkeyActionSlots = 31;
+private:
+    std::array<std::function<void(int32_t)>, kOperationCount> operations_;
+};
 
 }  // namespace orvo

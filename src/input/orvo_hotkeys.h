@@ -10,11 +10,9 @@ namespace orvo {
 
 class InputState;
 
-// The pad's way back to the game's camera, as the game's camera key is the keyboard's.
-inline constexpr uint32_t kPadGiveViewBack = PadLeftThumb;
-
-// Start-up step: fills the list, registers the fixed keys, brings in the hotkey file, then
-// registers the commands. Actions call the fields of actions, which must outlive the process.
+// Start-up step: fills the list from the command table, registers the fixed keys and the
+// commands' pad buttons, brings in the hotkey file, then registers the commands. Keys run the
+// operations of actions, which must outlive the dispatcher.
 void CreateOrvoHotkeys(HotkeyActions& actions, InputState& input, HotkeyList& list);
 
 // Registers every command with an action, in list order.

@@ -3,7 +3,6 @@
 // parameters, the live settings, the camera list and the operations of the camera engine,
 // sound cues, settings file and tutorial. OrvoCore fills one at start-up; an empty operation
 // makes its item do nothing.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,11 +12,9 @@
 
 namespace orvo {
 
+class CameraEngine;
 class HotkeyList;
 struct Settings;
-
-inline constexpr size_t kLiveDataValues = 16;
-inline constexpr size_t kFramingValues = 2;
 
 struct MenuLinks {
     CameraParams* params = nullptr;
@@ -74,9 +71,8 @@ struct MenuLinks {
     float* pathFirstDistance = nullptr;
     float* pathLastDistance = nullptr;
 
-    // Live values for the two read-out menus, filled before they are drawn.
-    std::function<void(std::array<float, kLiveDataValues>&)> readLiveData;
-    std::function<void(std::array<float, kFramingValues>&)> readFraming;
+    // Where the two read-out menus read their live values before they are drawn.
+    const CameraEngine* camera = nullptr;
 };
 
 }  // namespace orvo

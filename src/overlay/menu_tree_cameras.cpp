@@ -41,13 +41,10 @@ void OrvoOverlayMenus::BuildTrackside(int32_t id)
 {
     if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuTrackside"));
-    Settings& s = *links_.settings;
     m.AddItem(cameraSelector_);
     AddSubMenu(m, MenuTypes::LensAndZoom, ORVO_TEXT("Lens and zoom..."), GetText(ORVO_TEXT("lens")));
-    m.AddItem(Value(ORVO_TEXT("Stand spacing"), &s.sceneSpacing, 10.0f, 10.0f, 2000.0f, ORVO_TEXT("%.0f m"),
-                    ORVO_TEXT("spacing")));
-    m.AddItem(Value(ORVO_TEXT("Stand beside the road"), &s.sceneSideOffset, 0.5f, 0.0f, 5.0f, ORVO_TEXT("%.1f m"),
-                    ORVO_TEXT("side")));
+    m.AddItem(Setting(&Settings::sceneSpacing));
+    m.AddItem(Setting(&Settings::sceneSideOffset));
     AddSubMenu(m, MenuTypes::AimPoint, ORVO_TEXT("Aim point..."), GetText(ORVO_TEXT("aimPoint")));
     m.AddItem(Action(ORVO_TEXT("Place new stands"), [this] { Call(links_.rebuildScenes); }, ORVO_TEXT("newStands")));
 }
@@ -114,11 +111,11 @@ void OrvoOverlayMenus::BuildCarRelative(int32_t id)
     m.AddItem(Action(ORVO_TEXT("Pin view to the car"), [this] { Call(links_.currentModeAction, 0); },
                      ORVO_TEXT("pin")));
     const char* share = ORVO_TEXT("%.2f");
-    m.AddItem(Value(ORVO_TEXT("Keep level: tilt"), Word(param::kMenu94), 0.05f, 0.0f, 1.0f, share,
+    m.AddItem(Value(ORVO_TEXT("Keep level: tilt"), Word(param::kCarRelativeHold), 0.05f, 0.0f, 1.0f, share,
                     ORVO_TEXT("levelTilt")));
-    m.AddItem(Value(ORVO_TEXT("Keep level: roll"), Word(param::kMenu94 + 1), 0.05f, 0.0f, 1.0f, share,
+    m.AddItem(Value(ORVO_TEXT("Keep level: roll"), Word(param::kCarRelativeHold + 1), 0.05f, 0.0f, 1.0f, share,
                     ORVO_TEXT("levelRoll")));
-    m.AddItem(Value(ORVO_TEXT("Keep heading"), Word(param::kMenu94 + 2), 0.05f, 0.0f, 1.0f, share,
+    m.AddItem(Value(ORVO_TEXT("Keep heading"), Word(param::kCarRelativeHold + 2), 0.05f, 0.0f, 1.0f, share,
                     ORVO_TEXT("keepHeading")));
     AddSubMenu(m, MenuTypes::MoreOptions, ORVO_TEXT("More camera options..."), GetText(ORVO_TEXT("more")));
 }

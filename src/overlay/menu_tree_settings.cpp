@@ -17,13 +17,11 @@ constexpr float kDegrees = 57.29578f;  // radians shown as degrees
 void OrvoOverlayMenus::BuildPluginSettings()
 {
     Menu& m = BeginMenu(MenuTypes::PluginSettings, ORVO_TEXT("MenuSettings"));
-    Settings& s = *links_.settings;
     m.AddItem(Action(ORVO_TEXT("Save settings"), [this] { Call(links_.saveSettings); }, ORVO_TEXT("save")));
     m.AddItem(Action(ORVO_TEXT("Factory settings"), [this] { Call(links_.restoreFactorySettings); },
                      ORVO_TEXT("restore")));
-    m.AddItem(Value(ORVO_TEXT("Field of view"), &s.globalFieldOfView, 0.5f, 10.0f, 145.0f, ORVO_TEXT("%.1f\xB0"),
-                    ORVO_TEXT("fieldOfView")));
-    m.AddItem(Toggle(ORVO_TEXT("Log every hotkey"), &s.logHotkeys, ORVO_TEXT("logHotkeys")));
+    m.AddItem(Setting(&Settings::globalFieldOfView));
+    m.AddItem(Setting(&Settings::logHotkeys));
     m.AddItem(Action(ORVO_TEXT("Start the tour again"), [this] { Call(links_.restartTutorial); },
                      ORVO_TEXT("restartTutorial")));
     EndSubMenu(m);
@@ -149,15 +147,14 @@ void OrvoOverlayMenus::BuildPlacement()
                      ORVO_TEXT("placeNear")));
     m.AddItem(Action(ORVO_TEXT("Place down the road"), [this] { Call(links_.placeFreeCamera, 2); },
                      ORVO_TEXT("placeAhead")));
-    m.AddItem(Value(ORVO_TEXT("Down the road by"), &links_.settings->freeCamPlaceAhead, 10.0f, 0.0f, 500.0f,
-                    ORVO_TEXT("%.0f m"), ORVO_TEXT("aheadDistance")));
+    m.AddItem(Setting(&Settings::freeCamPlaceAhead));
     EndSubMenu(m);
 }
 
 void OrvoOverlayMenus::BuildFreeCameraSettings()
 {
     Menu& m = BeginMenu(MenuTypes::FreeCameraSettings, ORVO_TEXT("MenuFreeCameraSettings"));
-    m.AddItem(Toggle(ORVO_TEXT("Keep view when leaving"), &links_.settings->keepFreeCameraView, ORVO_TEXT("keepView")));
+    m.AddItem(Setting(&Settings::keepFreeCameraView));
     AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Place and save views..."), GetText(ORVO_TEXT("placement")));
     AddSubMenu(m, MenuTypes::Mouse, ORVO_TEXT("Mouse..."), GetText(ORVO_TEXT("mouse")));
     AddSubMenu(m, MenuTypes::FlyingSpeeds, ORVO_TEXT("Flying speeds..."), GetText(ORVO_TEXT("speeds")));
@@ -169,73 +166,43 @@ void OrvoOverlayMenus::BuildFreeCameraSettings()
 void OrvoOverlayMenus::BuildMouse()
 {
     Menu& m = BeginMenu(MenuTypes::Mouse, ORVO_TEXT("MenuMouse"));
-    Settings& s = *links_.settings;
-    m.AddItem(Value(ORVO_TEXT("Sensitivity"), &s.mouseSensitivity, 0.05f, 0.05f, 4.0f, ORVO_TEXT("%.2f"),
-                    ORVO_TEXT("sensitivity")));
-    m.AddItem(Value(ORVO_TEXT("Acceleration"), &s.mouseAcceleration, 0.05f, 0.05f, 1.0f, ORVO_TEXT("%.2f"),
-                    ORVO_TEXT("acceleration")));
-    m.AddItem(Value(ORVO_TEXT("Look smoothing"), &s.mouseSmoothing, 0.5f, 0.5f, 20.0f, ORVO_TEXT("%.1f"),
-                    ORVO_TEXT("smoothing")));
-    m.AddItem(Value(ORVO_TEXT("Lens step per notch"), &s.wheelZoomStep, 0.001f, 0.001f, 0.1f, ORVO_TEXT("%.3f"),
-                    ORVO_TEXT("zoomStep")));
-    m.AddItem(Value(ORVO_TEXT("Lens smoothing"), &s.fovZoomSmoothing, 0.1f, 0.1f, 10.0f, ORVO_TEXT("%.1f"),
-                    ORVO_TEXT("zoomSmoothing")));
-    m.AddItem(Toggle(ORVO_TEXT("Invert up and down"), &s.mouseInvertY, ORVO_TEXT("invertY")));
-    m.AddItem(Toggle(ORVO_TEXT("Flip vertical drag"), &s.mousePanInvert, ORVO_TEXT("panInvert")));
+    for (float Settings::*number : {&Settings::mouseSensitivity, &Settings::mouseAcceleration, &Settings::mouseSmoothing,
+                                    &Settings::wheelZoomStep, &Settings::fovZoomSmoothing})
+        m.AddItem(Setting(number));
+    m.AddItem(Setting(&Settings::mouseInvertY));
+    m.AddItem(Setting(&Settings::mousePanInvert));
     EndSubMenu(m);
 }
 
 void OrvoOverlayMenus::BuildFlyingSpeeds()
 {
     Menu& m = BeginMenu(MenuTypes::FlyingSpeeds, ORVO_TEXT("MenuFlyingSpeeds"));
-    Settings& s = *links_.settings;
-    const char* rate = ORVO_TEXT("%.2f");
-    const char* speed = ORVO_TEXT("%.0f m/s");
-    m.AddItem(Value(ORVO_TEXT("Forward pick-up"), &s.inertiaForwardAccel, 0.01f, 0.01f, 1.0f, rate,
-                    ORVO_TEXT("forwardPickUp")));
-    m.AddItem(Value(ORVO_TEXT("Sideways pick-up"), &s.inertiaLateralAccel, 0.01f, 0.01f, 1.0f, rate,
-                    ORVO_TEXT("sidewaysPickUp")));
-    m.AddItem(Value(ORVO_TEXT("Slide and climb pick-up"), &s.freeCamAxisAccel, 0.01f, 0.01f, 1.0f, rate,
-                    ORVO_TEXT("axisPickUp")));
-    // The speed limits' bounds are the current limits of the free camera.
-    m.AddItem(Value(ORVO_TEXT("Sideways top speed"), &s.freeCamLateralSpeed, 1.0f, s.freeCamMinSpeed,
-                    s.freeCamSpeedLimit, speed, ORVO_TEXT("sidewaysTop")));
-    m.AddItem(Value(ORVO_TEXT("Climb top speed"), &s.freeCamVerticalSpeed, 1.0f, s.freeCamMinSpeed,
-                    s.freeCamSpeedLimit, speed, ORVO_TEXT("climbTop")));
-    m.AddItem(Toggle(ORVO_TEXT("Sideways coasting"), &s.inertiaLateral, ORVO_TEXT("sidewaysCoast")));
-    m.AddItem(Toggle(ORVO_TEXT("Climb coasting"), &s.inertiaVertical, ORVO_TEXT("climbCoast")));
+    for (float Settings::*number : {&Settings::inertiaForwardAccel, &Settings::inertiaLateralAccel,
+                                    &Settings::freeCamAxisAccel, &Settings::freeCamLateralSpeed,
+                                    &Settings::freeCamVerticalSpeed})
+        m.AddItem(Setting(number));
+    m.AddItem(Setting(&Settings::inertiaLateral));
+    m.AddItem(Setting(&Settings::inertiaVertical));
     EndSubMenu(m);
 }
 
 void OrvoOverlayMenus::BuildMouseWheel()
 {
     Menu& m = BeginMenu(MenuTypes::MouseWheel, ORVO_TEXT("MenuWheel"));
-    Settings& s = *links_.settings;
-    m.AddItem(Value(ORVO_TEXT("Fine step"), &s.wheelStepSlow, 0.001f, 0.001f, 1.0f, ORVO_TEXT("%.3f m"),
-                    ORVO_TEXT("fine")));
-    m.AddItem(Value(ORVO_TEXT("Big step (Shift)"), &s.wheelStepFast, 0.01f, 0.01f, 1.0f, ORVO_TEXT("%.2f m"),
-                    ORVO_TEXT("big")));
+    m.AddItem(Setting(&Settings::wheelStepSlow));
+    m.AddItem(Setting(&Settings::wheelStepFast));
     EndSubMenu(m);
 }
 
 void OrvoOverlayMenus::BuildGamepad()
 {
     Menu& m = BeginMenu(MenuTypes::Gamepad, ORVO_TEXT("MenuGamepad"));
-    Settings& s = *links_.settings;
-    m.AddItem(Choice(ORVO_TEXT("Gamepad"), {ORVO_TEXT("Pad 1"), ORVO_TEXT("Pad 2"), ORVO_TEXT("Pad 3"), ORVO_TEXT("Pad 4")},
-                     &s.gamepadIndex, ORVO_TEXT("index")));
-    m.AddItem(Toggle(ORVO_TEXT("Pad works the menus"), &s.gamepadMenuKeys, ORVO_TEXT("menuKeys")));
-    m.AddItem(Value(ORVO_TEXT("Stick dead zone"), &s.gamepadDeadZone, 0.01f, 0.0f, 1.0f, ORVO_TEXT("%.2f"),
-                    ORVO_TEXT("deadZone")));
-    m.AddItem(Value(ORVO_TEXT("Trigger pick-up"), &s.gamepadTriggerAccel, 0.05f, 0.05f, 1.0f, ORVO_TEXT("%.2f"),
-                    ORVO_TEXT("triggerPickUp")));
-    m.AddItem(Value(ORVO_TEXT("Lens step"), &s.gamepadFovStep, 0.05f, 0.05f, 1.0f, ORVO_TEXT("%.2f\xB0"),
-                    ORVO_TEXT("lensStep")));
-    m.AddItem(Value(ORVO_TEXT("Look speed"), &s.gamepadLookSpeed, 0.05f, 0.2f, 20.0f, ORVO_TEXT("%.2f"),
-                    ORVO_TEXT("lookSpeed")));
-    m.AddItem(Value(ORVO_TEXT("Look smoothing"), &s.gamepadLookSmoothing, 0.02f, 0.02f, 4.0f, ORVO_TEXT("%.2f"),
-                    ORVO_TEXT("lookSmoothing")));
-    m.AddItem(Toggle(ORVO_TEXT("Smooth tilting"), &s.gamepadSmoothLook, ORVO_TEXT("smoothTilt")));
+    m.AddItem(Setting(&Settings::gamepadIndex));
+    m.AddItem(Setting(&Settings::gamepadMenuKeys));
+    for (float Settings::*number : {&Settings::gamepadDeadZone, &Settings::gamepadTriggerAccel, &Settings::gamepadFovStep,
+                                    &Settings::gamepadLookSpeed, &Settings::gamepadLookSmoothing})
+        m.AddItem(Setting(number));
+    m.AddItem(Setting(&Settings::gamepadSmoothLook));
     EndSubMenu(m);
 }
 
@@ -268,7 +235,7 @@ void OrvoOverlayMenus::BuildAttachedOptions()
 {
     Menu& m = BeginMenu(MenuTypes::AttachedOptions, ORVO_TEXT("MenuAttachedOptions"));
     AddSubMenu(m, MenuTypes::AimPoint, ORVO_TEXT("Aim point..."), GetText(ORVO_TEXT("aimPoint")));
-    m.AddItem(Toggle(ORVO_TEXT("Keep view when leaving"), &links_.settings->keepAttachedView, ORVO_TEXT("keepView")));
+    m.AddItem(Setting(&Settings::keepAttachedView));
     AddSubMenu(m, MenuTypes::Placement, ORVO_TEXT("Place and save views..."), GetText(ORVO_TEXT("placement")));
     AddSubMenu(m, MenuTypes::MoreOptions, ORVO_TEXT("More camera options..."), GetText(ORVO_TEXT("more")));
     EndSubMenu(m);
@@ -331,24 +298,19 @@ void OrvoOverlayMenus::BuildPathSmoothing()
     const std::vector<std::string> levels = {ORVO_TEXT("Off"), ORVO_TEXT("Light"), ORVO_TEXT("Medium"),
                                              ORVO_TEXT("Strong")};
     const auto changed = [this](int) { Call(links_.pathSmoothingChanged); };
-    m.AddItem(Choice(ORVO_TEXT("Smooth the position"), levels, IntWord(param::kPathKept), ORVO_TEXT("position"), changed));
-    m.AddItem(Choice(ORVO_TEXT("Smooth the angles"), levels, IntWord(param::kPathKept + 1), ORVO_TEXT("angles"), changed));
-    m.AddItem(Choice(ORVO_TEXT("Smooth the lens"), levels, IntWord(param::kPathKept + 2), ORVO_TEXT("lens"), changed));
+    m.AddItem(Choice(ORVO_TEXT("Smooth the position"), levels, IntWord(param::kPathSmoothing), ORVO_TEXT("position"), changed));
+    m.AddItem(Choice(ORVO_TEXT("Smooth the angles"), levels, IntWord(param::kPathSmoothing + 1), ORVO_TEXT("angles"), changed));
+    m.AddItem(Choice(ORVO_TEXT("Smooth the lens"), levels, IntWord(param::kPathSmoothing + 2), ORVO_TEXT("lens"), changed));
     EndSubMenu(m);
 }
 
 void OrvoOverlayMenus::BuildPathBanking()
 {
     Menu& m = BeginMenu(MenuTypes::PathBanking, ORVO_TEXT("MenuPathBanking"));
-    Settings& s = *links_.settings;
-    m.AddItem(Toggle(ORVO_TEXT("Bank into turns"), &s.pathBanking, ORVO_TEXT("banking")));
-    m.AddItem(Value(ORVO_TEXT("Bank amount"), &s.pathBankGain, 0.1f, 0.0f, 5.0f, ORVO_TEXT("%.1f"), ORVO_TEXT("amount")));
-    m.AddItem(Value(ORVO_TEXT("Bank response"), &s.pathBankSmoothing, 0.5f, 0.5f, 25.0f, ORVO_TEXT("%.1f"),
-                    ORVO_TEXT("response")));
-    m.AddItem(Value(ORVO_TEXT("Steepest bank"), &s.pathBankLimit, 0.5f, -90.0f, 90.0f, ORVO_TEXT("%.1f\xB0"),
-                    ORVO_TEXT("limit"), kDegrees));
-    m.AddItem(Value(ORVO_TEXT("Tilt up by"), &s.pathPitchOffset, 0.25f, -90.0f, 90.0f, ORVO_TEXT("%.2f\xB0"),
-                    ORVO_TEXT("pitch"), kDegrees));
+    m.AddItem(Setting(&Settings::pathBanking));
+    for (float Settings::*number : {&Settings::pathBankGain, &Settings::pathBankSmoothing, &Settings::pathBankLimit,
+                                    &Settings::pathPitchOffset})
+        m.AddItem(Setting(number));
     EndSubMenu(m);
 }
 

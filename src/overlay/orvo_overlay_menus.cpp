@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "camera/control_schemes.h"
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
@@ -71,6 +70,12 @@ MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
 }
 
 }  // namespace
+
+void OrvoOverlayMenus::Read(const std::vector<Readout>& readouts, std::vector<float>& values) const
+{
+    if (!links_.camera) return;
+    for (size_t i = 0; i < readouts.size(); ++i) values[i] = readouts[i].read(*links_.camera);
+}
 
 OrvoOverlayMenus::OrvoOverlayMenus(MenuSystem& menus, MenuLinks links, int32_t menuOpacity)
     : menus_(menus), links_(std::move(links)), style_(StandardMenuStyle(menuOpacity))
@@ -182,13 +187,8 @@ void OrvoOverlayMenus::CreateSharedItems()
     compassAction_ = Switch(ORVO_TEXT("Show car compass"), ORVO_TEXT("Hide car compass"), links_.compassShown,
                             [this] { Call(links_.toggleCompass); }, ORVO_TEXT("compass"));
 
-    Settings* settings = links_.settings;
-    controlScheme_ = Choice(ORVO_TEXT("Control scheme"), {std::begin(kSchemeNames), std::end(kSchemeNames)},
-                            settings ? &settings->freeCamMode : nullptr, ORVO_TEXT("controlScheme"),
-                            [this](int) { Call(links_.controlSchemeChanged); });
-    inertiaChoice_ = Choice(ORVO_TEXT("Inertia"), {ORVO_TEXT("Off"), ORVO_TEXT("On")},
-                            settings ? &settings->freeCamInertia : nullptr, ORVO_TEXT("inertia"),
-                            [this](int) { Call(links_.inertiaChanged); });
+    controlScheme_ = Setting(&Settings::freeCamMode, [this](int) { Call(links_.controlSchemeChanged); });
+    inertiaChoice_ = Setting(&Settings::freeCamInertia, [this](int) { Call(links_.inertiaChanged); });
 }
 
 void OrvoOverlayMenus::CreateMainMenu()
@@ -244,42 +244,18 @@ void OrvoOverlayMenus::CreateMainMenu()
 void OrvoOverlayMenus::CreateReadouts()
 {
     SetTextTable(ORVO_TEXT("LiveData"));
-    struct Row {
-        const char* label;
-        const char* format;
-    };
-    const Row live[kLiveDataValues] = {
-        {ORVO_TEXT("Camera X"), ORVO_TEXT("%.1f m")},
-        {ORVO_TEXT("Camera Y"), ORVO_TEXT("%.1f m")},
-        {ORVO_TEXT("Camera height"), ORVO_TEXT("%.1f m")},
-        {ORVO_TEXT("Heading"), ORVO_TEXT("%.1f\xB0")},
-        {ORVO_TEXT("Tilt"), ORVO_TEXT("%.1f\xB0")},
-        {ORVO_TEXT("Roll"), ORVO_TEXT("%.1f\xB0")},
-        {ORVO_TEXT("Field of view"), ORVO_TEXT("%.1f\xB0")},
-        {ORVO_TEXT("Zoom"), ORVO_TEXT("%.2f")},
-        {ORVO_TEXT("Distance to car"), ORVO_TEXT("%.1f m")},
-        {ORVO_TEXT("Car bearing"), ORVO_TEXT("%.0f\xB0")},
-        {ORVO_TEXT("Height over car"), ORVO_TEXT("%.1f m")},
-        {ORVO_TEXT("Car across view"), ORVO_TEXT("%.2f")},
-        {ORVO_TEXT("Car speed"), ORVO_TEXT("%.0f km/h")},
-        {ORVO_TEXT("Stage distance"), ORVO_TEXT("%.0f m")},
-        {ORVO_TEXT("Stage time"), ORVO_TEXT("%.1f s")},
-        {ORVO_TEXT("Trackside stand"), ORVO_TEXT("%.0f")},
-    };
-    Menu& liveMenu = liveData_.CreateMenu(MenuName(MenuTypes::LiveData), ReadoutStyle(style_, kLiveDataTop, kLiveDataValues));
-    for (size_t i = 0; i < kLiveDataValues; ++i)
-        liveMenu.AddItem(CreateValueItemR(live[i].label, &liveValues_[i], live[i].format));
+    Menu& liveMenu =
+        liveData_.CreateMenu(MenuName(MenuTypes::LiveData), ReadoutStyle(style_, kLiveDataTop, liveReadouts_.size()));
+    for (size_t i = 0; i < liveReadouts_.size(); ++i)
+        liveMenu.AddItem(CreateValueItemR(liveReadouts_[i].label, &liveValues_[i], liveReadouts_[i].format));
     liveMenu.Layout();
     liveMenu.locked = true;  // values to read, nothing to choose
     liveData_.SwitchToMenu(liveMenu.name);
 
-    const Row framing[kFramingValues] = {
-        {ORVO_TEXT("Field of view"), ORVO_TEXT("%.1f\xB0")},
-        {ORVO_TEXT("Distance to car"), ORVO_TEXT("%.1f m")},
-    };
-    Menu& framingMenu = framing_.CreateMenu(ORVO_TEXT("Framing"), ReadoutStyle(style_, kFramingTop, kFramingValues));
-    for (size_t i = 0; i < kFramingValues; ++i)
-        framingMenu.AddItem(CreateValueItemR(framing[i].label, &framingValues_[i], framing[i].format));
+    Menu& framingMenu =
+        framing_.CreateMenu(ORVO_TEXT("Framing"), ReadoutStyle(style_, kFramingTop, framingReadouts_.size()));
+    for (size_t i = 0; i < framingReadouts_.size(); ++i)
+        framingMenu.AddItem(CreateValueItemR(framingReadouts_[i].label, &framingValues_[i], framingReadouts_[i].format));
     framingMenu.Layout();
     framingMenu.locked = true;
     framing_.SwitchToMenu(framingMenu.name);
@@ -296,11 +272,11 @@ void OrvoOverlayMenus::RestartFraming(float now, float seconds)
 void OrvoOverlayMenus::DrawReadouts(float now)
 {
     if (liveData_.Visible()) {
-        Call(links_.readLiveData, liveValues_);
+        Read(liveReadouts_, liveValues_);
         liveData_.Render();
     }
     if (now - framingStart < framingDuration) {
-        Call(links_.readFraming, framingValues_);
+        Read(framingReadouts_, framingValues_);
         framing_.Render();
     }
 }

@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "overlay/camera_id_map.h"
+#include "overlay/live_readouts.h"
 #include "overlay/menu_links.h"
 #include "overlay/menu_panel.h"
 #include "overlay/menu_system.h"
 #include "overlay/menu_types.h"
+#include "overlay/setting_item.h"
+#include "settings/settings_table.h"
 
 namespace orvo {
 
@@ -32,7 +35,7 @@ public:
     // Panels show in every game mode but 1.
     void UpdateOnGameModeChange(int32_t gameMode);
 
-    // The sixteen live values, drawn while their system is visible.
+    // The live values, drawn while their system is visible.
     [[nodiscard]] MenuSystem& LiveData() { return liveData_; }
     // The two framing values, drawn while their timer runs.
     [[nodiscard]] MenuSystem& Framing() { return framing_; }
@@ -52,6 +55,8 @@ private:
     void CreateMainMenu();
     void CreateSharedItems();
     void CreateReadouts();
+    // The rows' values, when the links name a camera.
+    void Read(const std::vector<Readout>& readouts, std::vector<float>& values) const;
     Menu& BeginMenu(const std::string& name, const char* textTable);
     Menu& BeginMenu(MenuTypes type, const char* textTable) { return BeginMenu(MenuName(type), textTable); }
     void EndSubMenu(Menu& menu);
@@ -94,16 +99,27 @@ private:
     [[nodiscard]] bool HasCamera(int32_t id) const { return menuOfCamera_.count(id) != 0; }
     [[nodiscard]] float* Word(int word) const { return links_.params ? links_.params->FloatAt(word) : nullptr; }
     [[nodiscard]] int32_t* IntWord(int word) const { return links_.params ? links_.params->IntAt(word) : nullptr; }
+    // The menu line of the settings table's row for the member.
+    template <class T>
+    [[nodiscard]] MenuItem Setting(T Settings::*member, std::function<void(int)> onChoice = {}) const
+    {
+        const SettingRow* row = FindSetting(settingRows_, member);
+        return row ? SettingItem(*row, links_.settings, std::move(onChoice)) : MenuItem{};
+    }
 
     MenuSystem& menus_;
     CameraIdMap menuOfCamera_;
     std::map<std::string, std::string> cameraTitles_;  // camera menu name -> the title it shows
     MenuLinks links_;
+    std::vector<SettingRow> settingRows_ = SettingsTable();
     MenuStyle style_;
     MenuSystem liveData_;
     MenuSystem framing_;
-    std::array<float, kLiveDataValues> liveValues_{};
-    std::array<float, kFramingValues> framingValues_{};
+    std::vector<Readout> liveReadouts_ = LiveDataReadouts();
+    std::vector<Readout> framingReadouts_ = FramingReadouts();
+    // One shown value per read-out row; the menus' lines point into them.
+    std::vector<float> liveValues_ = std::vector<float>(liveReadouts_.size());
+    std::vector<float> framingValues_ = std::vector<float>(framingReadouts_.size());
     int32_t presetSlot_ = 0;
 
     MenuItem cameraSelector_;

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "camera/control_schemes.h"
+#include "settings/control_schemes.h"
 #include "input/command_ids.h"
+#include "input/command_table.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
 #include "overlay/key_rows.h"
@@ -129,16 +130,6 @@ std::vector<SchemePageContent> SchemePageContents()
     };
 }
 
-// Every command that does something when pressed, for the table of all keys.
-constexpr uint32_t kKeyTableCommands[] = {
-    command::kFreeCamera,       command::kNextCamera,         command::kPreviousCamera,
-    command::kAutomaticMode,    command::kFreeCameraInertia,  command::kPlaceNearCar,
-    command::kAimAtCar,         command::kPlaceAhead,         command::kModeAction,
-    command::kModeActionAlt,    command::kModeSecondaryAction, command::kModeSecondaryActionAlt,
-    command::kOverlayMenus,     command::kSecondMenus,        command::kHelpPages,
-    command::kHelpTable,        command::kCarCompass,         command::kOverlayElement,
-};
-
 }  // namespace
 
 OrvoPages::OrvoPages(PagesLinks links, int32_t menuOpacity)
@@ -227,9 +218,14 @@ void OrvoPages::CreateKeyTable()
     page.AppendText(GetText(ORVO_TEXT("intro")));
     page.SetCursor(page.Cursor() + kTableGap);
     MenuPanel& table = page.GetOrCreateTable();
-    for (uint32_t id : kKeyTableCommands) {
-        const HotkeyDef* def = links_.hotkeys ? links_.hotkeys->Find(id) : nullptr;
-        table.AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, id) : std::string{},
+    // The commands the table lists, in their lines' order.
+    std::vector<CommandRow> listed = CommandTable();
+    std::erase_if(listed, [](const CommandRow& row) { return row.keyTablePlace == 0; });
+    std::sort(listed.begin(), listed.end(),
+              [](const CommandRow& a, const CommandRow& b) { return a.keyTablePlace < b.keyTablePlace; });
+    for (const CommandRow& row : listed) {
+        const HotkeyDef* def = links_.hotkeys ? links_.hotkeys->Find(row.id) : nullptr;
+        table.AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, row.id) : std::string{},
                      def ? GetText(def->name) : std::string{});
     }
     keyTable = &page;

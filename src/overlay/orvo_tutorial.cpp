@@ -6,6 +6,7 @@
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/key_names.h"
+#include "input/command_table.h"
 #include "input/orvo_hotkeys.h"
 #include "overlay/key_rows.h"
 #include "overlay/menu_tree_items.h"

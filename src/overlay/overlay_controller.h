@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "camera/compass_overlay.h"
+#include "overlay/compass_overlay.h"
 #include "overlay/framing_grid.h"
 #include "overlay/image_widget.h"
 #include "overlay/menu_panel.h"
@@ -58,7 +58,7 @@ public:
     // before it and come back after a successful one; in between nothing is drawn.
     void DeviceLost();
     void DeviceReset();
-    [[nodiscard]] bool Drawable() const { return initialised && !deviceLost_; }
+    [[nodiscard]] bool WaitingForDevice() const { return deviceLost_; }
 
     // Taken before the overlay is made again (Init and BuildParts), given back after.
     [[nodiscard]] OverlayState CaptureState() const;

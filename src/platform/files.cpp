@@ -107,8 +107,6 @@ bool ReplaceFileContent(const std::string& path, std::string_view content)
     return ReplaceFileContentFrom(path, OnePiece(content));
 }
 
-bool WriteNewFile(const std::string& path, std::string_view content) { return WriteNewFileFrom(path, OnePiece(content)); }
-
 bool ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");

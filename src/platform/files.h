@@ -37,7 +37,6 @@ bool ReplaceFileContentFrom(const std::string& path, const ChunkSource& source);
 // any of it could not be written (part of it may remain). Each backend has its own: the
 // system's file calls on Windows, a disk the tests can fill in the fake.
 bool WriteNewFileFrom(const std::string& path, const ChunkSource& source);
-bool WriteNewFile(const std::string& path, std::string_view content);
 // Reads a whole file; false when it cannot be opened or is larger than maxBytes.
 bool ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes = 64u << 20);
 
@@ -51,5 +50,9 @@ enum class RegularFileRead {
 // Reads a whole file named by someone else (the host's car list) without ever waiting on it:
 // only a regular file on a local disk is read.
 [[nodiscard]] RegularFileRead ReadRegularFile(const std::string& path, std::string& out, size_t maxBytes);
+// Each backend's own reader behind ReadRegularFile; out may hold a part when it fails.
+RegularFileRead ReadRegularFileWith(const std::string& path, std::string& out, size_t maxBytes);
+// The backends' shared verdict on a regular file's size before reading it.
+RegularFileRead JudgeRegularFileSize(long long size, size_t maxBytes);
 
 }  // namespace orvo::platform

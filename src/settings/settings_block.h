@@ -16,7 +16,7 @@ struct Settings {
     uint8_t gamepadMenuKeys = 1;
     uint8_t compassOnAttached = 0;
     uint8_t compassOnPath = 0;
-    int32_t freeCamMode = 0;  // the control scheme (camera/control_schemes.h)
+    int32_t freeCamMode = 0;  // the control scheme (settings/control_schemes.h)
     float globalFieldOfView = 75.0f;
     int32_t menuOpacity = 105;
 

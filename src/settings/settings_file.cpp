@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "settings/ini_binder.h"
+#include "settings/settings_table.h"
 #include "settings/version_triple.h"
 #include "support/damaged_file.h"
 #include "support/log.h"
@@ -17,52 +18,16 @@ constexpr size_t kSettingsFileLimit = 1u << 20;
 void SyncSettings(CSimpleIniA& document, SyncDirection direction, Settings& s)
 {
     IniBinder ini(document, direction);
-    ini.BindBool("pluginEnabled", s.pluginEnabled);
-    ini.BindBool("tutorialDone", s.tutorialDone);
-    ini.BindFloat("globalFieldOfView", s.globalFieldOfView, ORVO_TEXT("%.1f"), 10.0f, 145.0f);
-    ini.BindBool("logHotkeys", s.logHotkeys);
-
-    ini.BindSection("FreeCameraMouse");
-    ini.BindInt("freeCamMode", s.freeCamMode, 2);
-    ini.BindInt("freeCamInertia", s.freeCamInertia, 1);
-    ini.BindBool("keepFreeCameraView", s.keepFreeCameraView);
-    // The menu edits these two and nothing else would keep them between runs.
-    ini.BindFloat("mouseSensitivity", s.mouseSensitivity, "%.3f", 0.001f, 4.0f);
-    ini.BindFloat("mouseAcceleration", s.mouseAcceleration, "%.3f", 0.05f, 1.0f);
-    ini.BindFloat("mouseSmoothing", s.mouseSmoothing, "%.3f", 0.5f, 20.0f);
-    ini.BindFloat("wheelZoomStep", s.wheelZoomStep, "%.4f", 0.001f, 0.1f);
-    ini.BindFloat("fovZoomSmoothing", s.fovZoomSmoothing, "%.3f", 0.1f, 10.0f);
-    ini.BindBool("mouseInvertY", s.mouseInvertY);
-    ini.BindBool("mousePanInvert", s.mousePanInvert);
-
-    ini.BindSection("FreeCameraMotion");
-    ini.BindFloat("inertiaForwardAccel", s.inertiaForwardAccel, "%.3f", 0.01f, 1.0f);
-    ini.BindFloat("inertiaLateralAccel", s.inertiaLateralAccel, "%.3f", 0.01f, 1.0f);
-    ini.BindFloat("freeCamAxisAccel", s.freeCamAxisAccel, "%.3f", 0.01f, 1.0f);
-    ini.BindFloat("freeCamLateralSpeed", s.freeCamLateralSpeed, "%.2f", s.freeCamMinSpeed, s.freeCamSpeedLimit);
-    ini.BindFloat("freeCamVerticalSpeed", s.freeCamVerticalSpeed, "%.2f", s.freeCamMinSpeed, s.freeCamSpeedLimit);
-    ini.BindBool("inertiaLateral", s.inertiaLateral);
-    ini.BindBool("inertiaVertical", s.inertiaVertical);
-
-    ini.BindSection("MouseWheel");
-    ini.BindFloat("wheelStepSlow", s.wheelStepSlow, "%.4f", 0.001f, 1.0f);
-    ini.BindFloat("wheelStepFast", s.wheelStepFast, "%.4f", 0.01f, 1.0f);
-
-    ini.BindSection("Gamepad");
-    ini.BindInt("gamepadIndex", s.gamepadIndex, 3);
-    ini.BindBool("gamepadMenuKeys", s.gamepadMenuKeys);
-    ini.BindFloat("gamepadDeadZone", s.gamepadDeadZone, "%.2f", 0.0f, 1.0f);
-    ini.BindFloat("gamepadTriggerAccel", s.gamepadTriggerAccel, "%.2f", 0.05f, 1.0f);
-    ini.BindFloat("gamepadFovStep", s.gamepadFovStep, "%.2f", 0.05f, 1.0f);
-    ini.BindFloat("gamepadLookSpeed", s.gamepadLookSpeed, "%.2f", 0.2f, 20.0f);
-    ini.BindFloat("gamepadLookSmoothing", s.gamepadLookSmoothing, "%.2f", 0.02f, 4.0f);
-    ini.BindBool("gamepadSmoothLook", s.gamepadSmoothLook);
-
-    ini.BindSection("AttachedView");
-    ini.BindBool("keepAttachedView", s.keepAttachedView);
-
-    ini.BindSection("Overlay");
-    ini.BindInt("menuOpacity", s.menuOpacity, 255);
+    for (const SettingRow& row : SettingsTable()) {
+        if (!row.section) continue;
+        ini.BindSection(row.section);
+        if (row.flag)
+            ini.BindBool(row.key, s.*row.flag);
+        else if (row.whole)
+            ini.BindInt(row.key, s.*row.whole, static_cast<int32_t>(row.maximum));
+        else if (row.number)
+            ini.BindFloat(row.key, s.*row.number, row.fileFormat, row.minimum / row.scale, row.maximum / row.scale);
+    }
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "camera/compass_geometry.h"
-#include "camera/compass_overlay.h"
+#include "overlay/compass_overlay.h"
 #include "d3d_screen.h"
 #include "d3d_window.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"

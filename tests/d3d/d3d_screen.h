@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "d3d_window.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
 

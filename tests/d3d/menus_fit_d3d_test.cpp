@@ -7,7 +7,7 @@
 
 #include "d3d_screen.h"
 #include "d3d_window.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay_text_fit.h"
 #include "settings/settings_block.h"

@@ -11,7 +11,7 @@
 
 #include "d3d_screen.h"
 #include "d3d_window.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "settings/settings_block.h"

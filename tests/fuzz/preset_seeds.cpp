@@ -11,16 +11,23 @@ namespace {
 
 CameraPreset SavedPose(float seed)
 {
-    CameraPreset preset;
-    preset.position = {seed, -2.5f * seed, 1.75f};
+    CameraPreset preset = SavedPreset({seed, -2.5f * seed, 1.75f}, 40.0f + seed, 1.0f + seed / 10.0f);
     preset.rotation.rows = {Vec3{0, 1, 0}, Vec3{-1, 0, 0}, Vec3{0, 0, 1}};
-    preset.fieldOfView = 40.0f + seed;
-    preset.zoom = 1.0f + seed / 10.0f;
-    preset.valid = 1;
     return preset;
 }
 
 }  // namespace
+
+CameraPreset SavedPreset(Vec3 position, float fieldOfView, float zoom)
+{
+    CameraPreset preset;
+    preset.position = position;
+    preset.rotation = Rotation{};
+    preset.fieldOfView = fieldOfView;
+    preset.zoom = zoom;
+    preset.valid = 1;
+    return preset;
+}
 
 std::string SharedPresetRecords(size_t count)
 {

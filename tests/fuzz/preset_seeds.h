@@ -6,7 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "camera/camera_preset_set.h"
+
 namespace orvo::fuzz {
+
+// A saved slot looking along the world's axes.
+[[nodiscard]] CameraPreset SavedPreset(Vec3 position, float fieldOfView, float zoom);
 
 using NamedInput = std::pair<std::string, std::string>;  // file name, bytes
 

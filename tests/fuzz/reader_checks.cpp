@@ -15,7 +15,7 @@
 #include "input/hotkey_text.h"
 #include "input/input_state.h"
 #include "input/orvo_hotkeys.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
 #include "support/log.h"

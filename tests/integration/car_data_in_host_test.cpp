@@ -1,7 +1,7 @@
 // The real plug-in reads the replacement host's car list and car files on stage load.
 #include <gtest/gtest.h>
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "session.h"
 
 namespace orvo {

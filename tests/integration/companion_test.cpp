@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "host/patch_sites.h"
 #include "session.h"
 

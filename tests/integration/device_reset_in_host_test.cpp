@@ -24,18 +24,15 @@ using test::Box;
 // panel above it and its banner and badge below it, and nothing else. In percent of the height,
 // so the same at every size.
 const std::vector<Box> kMenuArea = {{5.5f, 10.0f, 51.5f, 94.5f}};
-const Box kMenuTitle{7.35f, 21.85f, 49.0f, 25.15f};
-const Box kMenuRows{7.35f, 25.4f, 49.0f, 57.0f};
+using test::overlay_box::kMenuRows;
+using test::overlay_box::kMenuTitle;
 
 TEST(DeviceResetInHost, MenusComeBackLaidOutForTheNewSizeAndAFailedResetLeavesThemIdle)
 {
     static sim::D3DWindow& window = *new sim::D3DWindow(1920, 1080);
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    const std::string settingsFile = sim::HostFolder() + "\\Plugins\\Orvo\\settings.ini";
-    std::remove(settingsFile.c_str());
+    const test::FreshInstallation installation(window);
     test::Session& s = test::TheSession();
-    window.PlantInto(s.host);
-    test::StartedSession();
     test::HostScreen screen(window);
 
     // A run, the tour played through: the cameras are on and the menus open.
@@ -75,7 +72,6 @@ TEST(DeviceResetInHost, MenusComeBackLaidOutForTheNewSizeAndAFailedResetLeavesTh
     ASSERT_TRUE(window.Reset(1280, 720)) << "the reset after the failed one";
     screen.Shoot("reset_after_failed_1280x720");
     EXPECT_EQ(screen.Pixels(), smaller) << "the menus at 1280 x 720 as after the first reset";
-    std::remove(settingsFile.c_str());
 }
 
 }  // namespace

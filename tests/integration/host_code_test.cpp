@@ -1,7 +1,7 @@
 // The plug-in's detours, stubs and hooks executed as real x86 code inside the replacement host.
 #include <gtest/gtest.h>
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "session.h"
 
 namespace orvo {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,25 @@
 #include "session.h"
 
 namespace orvo::test {
+
+// A fresh installation (no settings file, so the tour has never run) with the plug-in started
+// on the window's device. The tour stores its flag, so the file goes again at the end and later
+// processes start fresh too.
+class FreshInstallation {
+public:
+    explicit FreshInstallation(const sim::D3DWindow& window)
+    {
+        std::remove(SettingsFile().c_str());
+        window.PlantInto(TheSession().host);
+        StartedSession();
+    }
+    ~FreshInstallation() { std::remove(SettingsFile().c_str()); }
+    FreshInstallation(const FreshInstallation&) = delete;
+    FreshInstallation& operator=(const FreshInstallation&) = delete;
+
+private:
+    static std::string SettingsFile() { return sim::HostFolder() + "\\Plugins\\Orvo\\settings.ini"; }
+};
 
 class HostScreen {
 public:

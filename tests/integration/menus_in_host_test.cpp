@@ -33,20 +33,16 @@ const std::vector<Box> kAllowed = {
     {100.0f * kWidth / kHeight - 40.5f, 6.0f, 100.0f * kWidth / kHeight - 5.5f, 72.0f},
 };
 
-const Box kMenuTitle{7.35f, 21.85f, 49.0f, 25.15f};
-const Box kMenuRows{7.35f, 25.4f, 49.0f, 57.0f};
-const Box kPageText{56.5f, 21.95f, 111.0f, 88.0f};
+using test::overlay_box::kMenuRows;
+using test::overlay_box::kMenuTitle;
+using test::overlay_box::kPageText;
 
 TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
 {
     static sim::D3DWindow& window = *new sim::D3DWindow(kWidth, kHeight);
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    // A fresh installation: no settings file, so the tour has never run.
-    const std::string settingsFile = sim::HostFolder() + "\\Plugins\\Orvo\\settings.ini";
-    std::remove(settingsFile.c_str());
+    const test::FreshInstallation installation(window);
     test::Session& s = test::TheSession();
-    window.PlantInto(s.host);
-    test::StartedSession();
     ASSERT_TRUE(test::LogContains("Frame hook in place"));
     test::HostScreen screen(window);
 
@@ -105,8 +101,6 @@ TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
     screen.Shoot("menus_help_free_camera");
     EXPECT_GT(screen.TextPixels(kPageText), 2000) << "the free camera's help page";
     screen.ExpectNothingOutside(kAllowed, "help page");
-    // The tour stored its flag; later processes start from a fresh installation again.
-    std::remove(settingsFile.c_str());
 }
 
 }  // namespace

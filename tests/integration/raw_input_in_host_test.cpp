@@ -12,48 +12,14 @@
 #include <fstream>
 
 #include "d3d_window.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
+#include "player_input.h"
 #include "session.h"
 
 namespace orvo {
 namespace {
 
 namespace layout = host_layout;
-
-constexpr DWORD kArrivalWaitMs = 2000;
-
-// Hands window messages to their procedures until `arrived` holds or the wait ends.
-template <class Arrived>
-bool PumpUntil(Arrived arrived)
-{
-    const DWORD start = GetTickCount();
-    MSG message;
-    while (!arrived()) {
-        if (GetTickCount() - start > kArrivalWaitMs) return false;
-        if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        } else {
-            Sleep(1);
-        }
-    }
-    return true;
-}
-
-// One mouse packet through the system's input queue, delivered before the next frame.
-bool SendMouse(int32_t dx, DWORD flags)
-{
-    const uint32_t before = sim::D3DWindow::LastRawMouse().packets;
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = dx;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | flags;
-    if (SendInput(1, &input, sizeof input) != 1) return false;
-    return PumpUntil([&] {
-        const sim::RawMouseRecord& last = sim::D3DWindow::LastRawMouse();
-        return last.packets != before && last.lastX == dx;
-    });
-}
 
 float Heading(const test::Session& s)
 {
@@ -66,8 +32,7 @@ TEST(RawInputInHost, MousePacketsTurnTheFreeCameraAndOtherDevicesArePassedBy)
 {
     static sim::D3DWindow& window = *new sim::D3DWindow(640, 480);
     ASSERT_TRUE(window.Ok()) << "no Direct3D 9 device (is DISPLAY set?)";
-    int noAcceleration[3] = {0, 0, 0};
-    SystemParametersInfoA(SPI_SETMOUSE, 0, noAcceleration, 0);
+    sim::PlayerInput input(window.Window());
     test::Session& s = test::TheSession();
     window.PlantInto(s.host);
     // A player who has been through the tour: the camera keys act at once.
@@ -80,8 +45,7 @@ TEST(RawInputInHost, MousePacketsTurnTheFreeCameraAndOtherDevicesArePassedBy)
         ASSERT_TRUE(window.Frame([&s] { s.code.RunFrame(); }, {}, false));
     };
     const HWND hwnd = static_cast<HWND>(window.Window());
-    SendMessageA(hwnd, WM_KEYDOWN, VK_F9, 0x00430001);  // the free camera
-    SendMessageA(hwnd, WM_KEYUP, VK_F9, static_cast<LPARAM>(0xC0430001));
+    input.Press(VK_F9);  // the free camera
     for (int i = 0; i < 10; ++i) frame();
     const float still = Heading(s);
 
@@ -95,19 +59,19 @@ TEST(RawInputInHost, MousePacketsTurnTheFreeCameraAndOtherDevicesArePassedBy)
     ASSERT_EQ(SendInput(1, &key, sizeof key), 1u);
     key.ki.dwFlags = KEYEVENTF_KEYUP;
     ASSERT_EQ(SendInput(1, &key, sizeof key), 1u);
-    EXPECT_TRUE(PumpUntil([&] { return sim::D3DWindow::RawInputMessages() >= rawBefore + 2; }))
+    EXPECT_TRUE(sim::PlayerInput::PumpUntil([&] { return sim::D3DWindow::RawInputMessages() >= rawBefore + 2; }))
         << "the window's own procedure gets the keyboard's raw input";
     frame();
     EXPECT_FLOAT_EQ(Heading(s), still) << "a keyboard packet moves nothing";
 
     // Right button down, a drag to the right, button up: each packet read by the plug-in.
-    ASSERT_TRUE(SendMouse(0, MOUSEEVENTF_RIGHTDOWN));
+    ASSERT_TRUE(input.MouseMove(0, 0, sim::MouseButton::Right, sim::MouseButton::None));
     frame();
     for (int i = 0; i < 10; ++i) {
-        ASSERT_TRUE(SendMouse(40, 0)) << i;
+        ASSERT_TRUE(input.MouseMove(40, 0, sim::MouseButton::None, sim::MouseButton::None)) << i;
         frame();
     }
-    ASSERT_TRUE(SendMouse(0, MOUSEEVENTF_RIGHTUP));
+    ASSERT_TRUE(input.MouseMove(0, 0, sim::MouseButton::None, sim::MouseButton::Right));
     for (int i = 0; i < 20; ++i) frame();
     EXPECT_GT(std::fabs(Heading(s) - still), 0.05f) << "the drag turned the camera";
     EXPECT_FALSE(test::LogContains("stopped on an error"));

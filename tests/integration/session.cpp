@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 
 namespace orvo::test {
 namespace {

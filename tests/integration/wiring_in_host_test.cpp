@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "host_run.h"
 #include "test_support.h"
 

@@ -3,7 +3,7 @@
 // system is pointed at it and the host pointers resolved afresh, as start-up does.
 #include <cstdint>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 

@@ -1,8 +1,8 @@
 // Real calls into the host's functions (32-bit build only).
 #include "host/abi.h"
-#include "host/host_calls.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The camera engine inside OrvoCore's lifecycle: game modes, host camera changes, start-up.
 #include <gtest/gtest.h>
 
-#include "host/host_calls.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
@@ -43,15 +43,15 @@ TEST_F(CameraLifecycleTest, HotkeysReachTheCameraEngine)
     EXPECT_EQ(core.camera.Current()->id, 1) << "the attached camera is current from the start";
     Store(13);
     Store(8);
-    core.hotkeyActions.stepCamera(+1);
+    core.hotkeyActions.Run(Operation::StepCamera, +1);
     EXPECT_TRUE(core.cameraSystemOn);
-    core.hotkeyActions.stepCamera(+1);
+    core.hotkeyActions.Run(Operation::StepCamera, +1);
     EXPECT_EQ(core.camera.Current()->id, 2);
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     EXPECT_TRUE(core.hotkeyActions.isFreeCameraCurrent());
-    core.hotkeyActions.stepCamera(+3);
-    core.hotkeyActions.modeAction(0);  // the orbit keeps its fixed centre only when asked to
-    core.hotkeyActions.toggleAutomaticMode();
+    core.hotkeyActions.Run(Operation::StepCamera, +3);
+    core.hotkeyActions.Run(Operation::ModeAction, 0);  // the orbit keeps its fixed centre only when asked to
+    core.hotkeyActions.Run(Operation::ToggleAutomaticMode);
     EXPECT_TRUE(core.automaticMode);
 }
 

@@ -82,11 +82,7 @@ TEST_F(CameraPresetTest, WithoutAFileSavingSlot3WritesNineRecordsWithOnlyTheFour
 TEST_F(CameraPresetTest, AFileKeepsItsOwnSlotCount)
 {
     std::vector<CameraPreset> twelve(12);
-    twelve[11].valid = 1;
-    twelve[11].rotation = Rotation{};
-    twelve[11].position = {5, 6, 7};
-    twelve[11].fieldOfView = 33;
-    twelve[11].zoom = 2;
+    twelve[11] = fuzz::SavedPreset({5, 6, 7}, 33, 2);
     test::WriteText(path, BuildPresetBuffer(twelve));
     CameraPresetSet set = LoadedSet();
     ASSERT_EQ(set.slots.size(), 12u);

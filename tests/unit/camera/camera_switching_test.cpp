@@ -5,7 +5,7 @@
 
 #include "camera/camera_modes.h"
 #include "engine_fixture.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "recording_events.h"
 #include "settings/text_catalogue.h"
 

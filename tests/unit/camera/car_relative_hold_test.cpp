@@ -14,7 +14,7 @@ TEST(CarRelativeHold, TheHeadingStaysAsPinnedOnlyWhenAsked)
         test::EngineRig rig;
         rig.SwitchOn(5);
         rig.Automatic();
-        rig.engine.params.SetF(param::kMenu94 + 2, hold);
+        rig.engine.params.SetF(param::kCarRelativeHold + 2, hold);
         rig.RunUntil(2.0 / kFps, kFps);
         const float pinned = HeadingOf(rig.stage.CameraRotation());
         float turned = 0.0f;

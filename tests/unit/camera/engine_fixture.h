@@ -9,8 +9,8 @@
 
 #include "camera/camera_engine.h"
 #include "camera/camera_math.h"
-#include "host/host_calls.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_pointers.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"

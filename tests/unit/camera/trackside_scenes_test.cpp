@@ -4,7 +4,7 @@
 
 #include "camera/camera_math.h"
 #include "camera/trackside_scenes.h"
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "sim_host.h"
 #include "stage_model.h"
 

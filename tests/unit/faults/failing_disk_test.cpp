@@ -8,7 +8,7 @@
 #include "log_capture.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/files.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/settings_file.h"
 #include "support/damaged_file.h"
 #include "support/folders.h"

@@ -7,8 +7,8 @@
 #include <functional>
 #include <limits>
 
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "log_capture.h"
 #include "overlay/overlay_renderer.h"

@@ -8,9 +8,10 @@
 #include <optional>
 
 #include "camera/camera_preset_set.h"
+#include "fuzz/preset_seeds.h"
 #include "log_capture.h"
 #include "platform/files.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/settings_file.h"
 #include "settings/text_catalogue.h"
 #include "support/damaged_file.h"
@@ -115,16 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Files, HostileFilesTest, ::testing::ValuesIn(kFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pose the camera could have saved.
-CameraPreset SoundPose()
-{
-    CameraPreset pose;
-    pose.valid = 1;
-    pose.rotation = Rotation{};
-    pose.position = {100.0f, -2000.0f, 35.0f};
-    pose.fieldOfView = 50.0f;
-    pose.zoom = 1.0f;
-    return pose;
-}
+CameraPreset SoundPose() { return fuzz::SavedPreset({100.0f, -2000.0f, 35.0f}, 50.0f, 1.0f); }
 
 TEST(HostileFilesTest, SavedPosesThatAreNotNumbersAreEmptiedAndTheRestStay)
 {

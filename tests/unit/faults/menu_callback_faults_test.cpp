@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "input/input_window_proc.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/patch_sites.h"
 #include "host/plugin_object.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "host/camera_hooks.h"
-#include "host/host_calls.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host_code.h"
 #include "platform/fake/fake_platform.h"

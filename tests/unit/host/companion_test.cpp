@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/companion.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
 #include "platform/fake/fake_platform.h"
@@ -123,7 +123,7 @@ TEST_F(CueAndCarCoreTest, CarCompassCommandOnlyWhileThePluginsCameraRunsByHand)
         CompassOverlay& compass = core.overlay.compass;
         compass.visible = false;
         compass.enabledForCamera = true;
-        core.hotkeyActions.toggleCarCompass();
+        core.hotkeyActions.Run(Operation::ToggleCarCompass);
         EXPECT_EQ(compass.visible, c.flips) << c.gameMode;
         EXPECT_EQ(compass.enabledForCamera, true) << "both flags follow the first when it flips";
     }

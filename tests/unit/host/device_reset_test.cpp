@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/fake/fake_graphics.h"
@@ -59,6 +59,7 @@ protected:
         host.WriteGameMode(1);
         core.initialised = true;
         core.StartOverlay();
+        core.WatchDeviceResets();
         core.StartTutorial();
         core.OnGameModeStored();
         core.overlay.tree->ShowCameraMenu(kCameraWithMenu);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "platform/fake/fake_platform.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "host/front_end_rows.h"
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "platform/fake/fake_platform.h"

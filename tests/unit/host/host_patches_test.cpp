@@ -10,7 +10,7 @@
 #include "host/code_sites.h"
 #include "host/detours.h"
 #include "host/host_patches.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/memory_patch.h"
 #include "host/patch_sites.h"
 #include "host/stub_table.h"

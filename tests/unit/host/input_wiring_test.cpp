@@ -2,7 +2,7 @@
 
 #include "camera/free_cam_flight.h"
 #include "camera/free_cam_gamepad.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 #include "input/input_window_proc.h"

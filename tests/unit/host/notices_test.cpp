@@ -1,7 +1,8 @@
 // The shipped notices, as a player meets them in a run: saved views name their slot, and the
 // way back to the game's camera is the game's camera key, or the pad's button for a player who
 // flies with the gamepad.
-#include "host/host_calls.h"
+#include "host_contract/host_calls.h"
+#include "input/command_table.h"
 #include "input/orvo_hotkeys.h"
 #include "unit/overlay/menu_tree_fixture.h"
 #include "test_support.h"
@@ -38,14 +39,14 @@ TEST_F(NoticesTest, SavedViewsNameTheirSlot)
 TEST_F(NoticesTest, TheWayBackIsTheGamesCameraKeyOrThePadsButton)
 {
     StartRun();
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     EXPECT_EQ(Notice(), "Free camera on. F7 gives the view back to the game's camera.");
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     EXPECT_FALSE(core.cameraSystemOn);
     EXPECT_EQ(Notice(), "Free camera off: the view is back with the game's camera.");
 
     LiveSettings().freeCamMode = 2;  // flown with the gamepad
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     EXPECT_EQ(Notice(), "Free camera on. Left stick click gives the view back to the game's camera.");
     static int selects = 0;
     const auto saved = host_calls::SelectHostCamera;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "allocation_counter.h"
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/fake/fake_graphics.h"
@@ -138,26 +138,26 @@ TEST_F(OverlayFrameTest, HotkeysNavigateTheMenusAndShowThemOnlyWithTheCameraSyst
     core.ConnectOverlayActions();
     HotkeyActions& keys = core.hotkeyActions;
     Store(1);
-    keys.toggleOverlayMenus();
+    keys.Run(Operation::ToggleOverlayMenus);
     EXPECT_FALSE(core.overlay.menus.Visible()) << "the camera system is off";
 
     core.cameraSystemOn = true;
-    keys.toggleOverlayMenus();
+    keys.Run(Operation::ToggleOverlayMenus);
     ASSERT_TRUE(core.overlay.menus.Visible());
-    keys.overlayMenu.down();
+    keys.Run(Operation::MenuDown);
     EXPECT_EQ(core.overlay.menus.Current()->selected, 1u);
-    keys.overlayMenu.select();
+    keys.Run(Operation::MenuSelect);
     EXPECT_EQ(LiveSettings().mouseInvertY, 1);
-    keys.overlayMenu.up();
+    keys.Run(Operation::MenuUp);
     fake::AdvanceTime(1000);
-    keys.overlayMenu.left();
+    keys.Run(Operation::MenuLeft);
     EXPECT_EQ(LiveSettings().globalFieldOfView, 74.5f);
-    keys.overlayMenu.right();
+    keys.Run(Operation::MenuRight);
     EXPECT_EQ(LiveSettings().globalFieldOfView, 75.0f);
 
-    keys.toggleOverlayMenus();
+    keys.Run(Operation::ToggleOverlayMenus);
     EXPECT_FALSE(core.overlay.menus.Visible());
-    keys.overlayMenu.left();
+    keys.Run(Operation::MenuLeft);
     EXPECT_EQ(LiveSettings().globalFieldOfView, 75.0f) << "hidden menus ignore navigation";
     EXPECT_FALSE(core.overlay.banner->visible);
 }

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "host/host_layout.h"
-#include "host/host_pointers.h"
+#include "fuzz/preset_seeds.h"
+#include "host_contract/host_layout.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "log_capture.h"
 #include "settings/text_catalogue.h"
@@ -82,11 +83,7 @@ TEST_F(PresetActionsTest, BadSlotsAndEmptySlotsOnlyTellTheUser)
 TEST_F(PresetActionsTest, AnAbsurdSavedPoseLeavesTheHostCameraWhereItIs)
 {
     std::vector<CameraPreset> slots(3);
-    slots[2].valid = 1;
-    slots[2].rotation = Rotation{};
-    slots[2].position = {3e38f, 0, 0};
-    slots[2].fieldOfView = 3e38f;
-    slots[2].zoom = 1.0f;
+    slots[2] = fuzz::SavedPreset({3e38f, 0, 0}, 3e38f, 1.0f);
     test::WriteText(core.presets.fileName, BuildPresetBuffer(slots));
     test::LogCapture log;
     core.presets.Load();

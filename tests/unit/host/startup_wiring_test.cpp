@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/hotkey_list.h"
 #include "input/input_state.h"
@@ -51,10 +51,10 @@ TEST_F(StartupWiringTest, EverySlotOfTheProductionWiringIsConnected)
     EXPECT_EQ(core->CheckWiring(), 0);
 
     // A slot left empty is named, once per check.
-    core->hotkeyActions.toggleCarCompass = nullptr;
+    core->hotkeyActions.At(Operation::ToggleCarCompass) = nullptr;
     core->demonstration.hooks.selectHostCamera = nullptr;
     EXPECT_EQ(core->CheckWiring(), 2);
-    EXPECT_TRUE(log.Mentions("Not connected at start-up: hotkey action toggleCarCompass"));
+    EXPECT_TRUE(log.Mentions("Not connected at start-up: hotkey action ToggleCarCompass"));
     EXPECT_TRUE(log.Mentions("Not connected at start-up: demonstration hook selectHostCamera"));
 }
 

@@ -31,23 +31,19 @@ protected:
         const auto logArg = [this](std::string what) {
             return [this, what](int32_t n) { calls.push_back(what + "(" + std::to_string(n) + ")"); };
         };
-        actions.toggleFreeCamera = log("ToggleFreeCamera");
-        actions.toggleFreeCameraInertia = log("Inertia");
-        actions.stepCamera = logArg("StepCamera");
-        actions.toggleAutomaticMode = log("Automatic");
-        actions.placeFreeCamera = logArg("Place");
-        actions.modeAction = logArg("Action");
-        actions.modeSecondaryAction = logArg("Secondary");
-        actions.toggleOverlayMenus = log("OverlayMenus");
-        actions.tutorialNextStep = log("NextStep");
-        for (auto [menu, name] : {std::pair{&actions.overlayMenu, std::string("menu.")},
-                                  std::pair{&actions.practiceMenu, std::string("practice.")}}) {
-            menu->up = log(name + "up");
-            menu->down = log(name + "down");
-            menu->left = log(name + "left");
-            menu->right = log(name + "right");
-            menu->select = log(name + "select");
-            menu->back = log(name + "back");
+        using O = Operation;
+        actions.Connect(O::ToggleFreeCamera, log("ToggleFreeCamera"));
+        actions.Connect(O::ToggleFreeCameraInertia, log("Inertia"));
+        actions.Connect(O::StepCamera, logArg("StepCamera"));
+        actions.Connect(O::ToggleAutomaticMode, log("Automatic"));
+        actions.Connect(O::PlaceFreeCamera, logArg("Place"));
+        actions.Connect(O::ModeAction, logArg("Action"));
+        actions.Connect(O::ModeSecondaryAction, logArg("Secondary"));
+        actions.Connect(O::ToggleOverlayMenus, log("OverlayMenus"));
+        actions.Connect(O::TutorialNextStep, log("NextStep"));
+        for (auto [up, name] : {std::pair{O::MenuUp, std::string("menu.")}, std::pair{O::PracticeUp, std::string("practice.")}}) {
+            const char* steps[] = {"up", "down", "left", "right", "select", "back"};
+            for (int i = 0; i < 6; ++i) actions.Connect(static_cast<O>(static_cast<int>(up) + i), log(name + steps[i]));
         }
     }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/hotkey_list.h"
 #include "input/input_state.h"
@@ -71,7 +71,7 @@ protected:
         LiveSettings().tutorialDone = 1;
         Store(13);
         Store(8);
-        core.hotkeyActions.stepCamera(+1);
+        core.hotkeyActions.Run(Operation::StepCamera, +1);
     }
 
     [[nodiscard]] MenuSystem& Menus() { return core.overlay.menus; }

@@ -201,7 +201,8 @@ TEST_F(MenuTreeTest, EveryEditableItemEditsItsOwnWordWithItsRangeStepAndScale)
         {Sub(M::FlyingSpeeds), K::Value, &s.freeCamLateralSpeed, s.freeCamMinSpeed, s.freeCamSpeedLimit, 1},
         {Sub(M::FlyingSpeeds), K::Value, &s.freeCamVerticalSpeed, s.freeCamMinSpeed, s.freeCamSpeedLimit, 1},
         {Sub(M::FlyingSpeeds), K::Toggle, &s.inertiaLateral}, {Sub(M::FlyingSpeeds), K::Toggle, &s.inertiaVertical},
-        {Sub(M::Mouse), K::Value, &s.mouseSensitivity, 0.05f, 4, 0.05f},
+        // The settings file's lower bound, which stored files rely on.
+        {Sub(M::Mouse), K::Value, &s.mouseSensitivity, 0.001f, 4, 0.05f},
         {Sub(M::Mouse), K::Value, &s.mouseAcceleration, 0.05f, 1, 0.05f},
         {Sub(M::Mouse), K::Value, &s.mouseSmoothing, 0.5f, 20, 0.5f},
         {Sub(M::Mouse), K::Value, &s.wheelZoomStep, 0.001f, 0.1f, 0.001f},
@@ -356,12 +357,12 @@ TEST_F(MenuTreeTest, ChangingCameraWithASubMenuOpenShowsTheNewCamerasMenuAndPage
 {
     StartRun();
     ASSERT_EQ(core.camera.Current()->id, 1);
-    core.hotkeyActions.toggleOverlayMenus();
+    core.hotkeyActions.Run(Operation::ToggleOverlayMenus);
     ASSERT_TRUE(Menus().Visible());
     EXPECT_EQ(Current(), Tree().CameraMenuName(1));
 
     Press("Lens and zoom...");
-    core.hotkeyActions.stepCamera(+1);
+    core.hotkeyActions.Run(Operation::StepCamera, +1);
     EXPECT_EQ(Current(), Tree().CameraMenuName(2));
     EXPECT_EQ(core.overlay.pages->pages.Current()->titleString, core.camera.Current()->name);
 
@@ -402,13 +403,13 @@ TEST_F(MenuTreeTest, TheCompanionPanelNamesTheMenusKeysAndFollowsThem)
     EXPECT_FALSE(panel->visible) << "the menus start closed";
 
     StartRun();
-    core.hotkeyActions.toggleOverlayMenus();
+    core.hotkeyActions.Run(Operation::ToggleOverlayMenus);
     EXPECT_TRUE(panel->visible);
     Store(2);
     EXPECT_FALSE(panel->visible) << "paused";
     Store(8);
     EXPECT_TRUE(panel->visible);
-    core.hotkeyActions.toggleOverlayMenus();
+    core.hotkeyActions.Run(Operation::ToggleOverlayMenus);
     EXPECT_FALSE(panel->visible);
 
     core.cameraEvents.ToggleCompanionElement();
@@ -493,13 +494,13 @@ TEST_F(MenuTreeTest, LiveDataShowsWithTheSecondMenuKeyAndFramingForItsTime)
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
     StartRun();
-    core.hotkeyActions.toggleSecondMenus();
+    core.hotkeyActions.Run(Operation::ToggleSecondMenus);
     core.camera.view.position = {12.5f, -3.0f, 40.0f};
     std::vector<std::string> texts = drawn();
     EXPECT_TRUE(has(texts, "Camera X"));
     EXPECT_TRUE(has(texts, "12.5 m"));
     EXPECT_TRUE(has(texts, "40.0 m"));
-    core.hotkeyActions.toggleSecondMenus();
+    core.hotkeyActions.Run(Operation::ToggleSecondMenus);
     EXPECT_FALSE(has(drawn(), "Camera X"));
 
     core.cameraEvents.RestartReadout(OrvoCore::InterfaceSeconds(), 2.5f);

@@ -113,22 +113,22 @@ TEST_F(MenuTreeTest, HelpKeysShowThePagesOrTheTableOfAllKeysButNotInGameMode1)
         {"pages", false, false}, {"table", false, true}, {"table", false, false},
     };
     for (const auto& step : steps) {
-        (std::string(step.key) == "pages" ? keys.toggleHelpPages : keys.toggleHelpTable)();
+        keys.Run(std::string(step.key) == "pages" ? Operation::ToggleHelpPages : Operation::ToggleHelpTable);
         EXPECT_EQ(pages.Visible(), step.pages) << step.key;
         EXPECT_EQ(pages.keyTableVisible, step.table) << step.key;
     }
     EXPECT_EQ(pages.pages.Current()->titleString, core.camera.Current()->name);
 
     Store(1);
-    keys.toggleHelpPages();
-    keys.toggleHelpTable();
+    keys.Run(Operation::ToggleHelpPages);
+    keys.Run(Operation::ToggleHelpTable);
     EXPECT_FALSE(pages.Visible());
     EXPECT_FALSE(pages.keyTableVisible);
 
     // With the cameras off the page says how to switch them on.
     Store(8);
     core.ToggleCameraSystem(false);
-    keys.toggleHelpPages();
+    keys.Run(Operation::ToggleHelpPages);
     EXPECT_TRUE(pages.Visible());
     EXPECT_EQ(pages.pages.Current(), pages.pages.hintPage);
     // Closing the menus closes the pages with them.
@@ -176,7 +176,7 @@ TEST_F(MenuTreeTest, TheBadgeCountsTheFreeCameraAsFlownByHandAndHidesItWithTheMe
     StateIndicator& badge = *core.overlay.stateIndicator;
     core.OnHostFrame();
     EXPECT_TRUE(badge.visible) << "the attached camera with the menus closed";
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     core.OnHostFrame();
     EXPECT_FALSE(badge.visible) << "the free camera with the menus closed";
     core.overlay.ShowMenus(true);

@@ -1,6 +1,7 @@
 // The guided tour: what starts it, what each step brings up and puts away, how it ends, and the
 // practice menu.
 #include <cfloat>
+#include <ostream>
 
 #include "menu_tree_fixture.h"
 
@@ -15,6 +16,8 @@ struct StartCase {
     bool tour;
 };
 
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.key << (c.done ? ", tour done" : ", tour not done"); }
+
 class TourStartTest : public MenuTreeTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(TourStartTest, TheFirstCameraOrMenuKeyOfAStageStartsTheTourOnce)
@@ -24,13 +27,13 @@ TEST_P(TourStartTest, TheFirstCameraOrMenuKeyOfAStageStartsTheTourOnce)
     Store(13);
     Store(8);
     // The free camera key never starts the tour: the cameras are on for it to turn off.
-    core.hotkeyActions.toggleFreeCamera();
+    core.hotkeyActions.Run(Operation::ToggleFreeCamera);
     ASSERT_TRUE(core.cameraSystemOn);
     core.overlay.ShowMenus(true);
     const std::string key = c.key;
-    if (key == "camera") core.hotkeyActions.stepCamera(+1);
-    if (key == "menus") core.hotkeyActions.toggleOverlayMenus();
-    if (key == "second menus") core.hotkeyActions.toggleSecondMenus();
+    if (key == "camera") core.hotkeyActions.Run(Operation::StepCamera, +1);
+    if (key == "menus") core.hotkeyActions.Run(Operation::ToggleOverlayMenus);
+    if (key == "second menus") core.hotkeyActions.Run(Operation::ToggleSecondMenus);
 
     EXPECT_EQ(core.tutorial.Active(), c.tour);
     EXPECT_EQ(InputState::Instance().dispatcher.context, c.tour ? InputContext::Tutorial : InputContext::InGame);
@@ -61,8 +64,8 @@ TEST_F(MenuTreeTest, OutsideAStageRunTheTourNeverStarts)
 {
     Store(13);
     Store(1);
-    core.hotkeyActions.toggleOverlayMenus();
-    core.hotkeyActions.toggleSecondMenus();
+    core.hotkeyActions.Run(Operation::ToggleOverlayMenus);
+    core.hotkeyActions.Run(Operation::ToggleSecondMenus);
     EXPECT_FALSE(core.tutorial.Active());
 }
 
@@ -185,11 +188,11 @@ TEST_F(MenuTreeTest, TheTourPutsTheRunHintAwayAndItsEndTurnsTheCamerasOnWithTheM
     Store(13);
     Store(8);
     ASSERT_TRUE(core.overlay.notification.visible);  // the run-start hint: press the camera key
-    core.hotkeyActions.stepCamera(+1);
+    core.hotkeyActions.Run(Operation::StepCamera, +1);
     ASSERT_TRUE(core.tutorial.Active());
     EXPECT_FALSE(core.overlay.notification.visible);
     // Space is the tour's own key; the arrows drive its practice menu.
-    for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.tutorialNextStep();
+    for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.Run(Operation::TutorialNextStep);
     EXPECT_FALSE(core.tutorial.Active());
     EXPECT_FALSE(core.overlay.notification.visible);
     EXPECT_EQ(LiveSettings().tutorialDone, 1);
@@ -206,9 +209,9 @@ TEST_F(MenuTreeTest, StartingTheTourAgainFromTheMenusRunsItWhereverTheyShow)
         LiveSettings().tutorialDone = 1;
         Store(13);
         Store(mode);
-        core.hotkeyActions.toggleFreeCamera();
+        core.hotkeyActions.Run(Operation::ToggleFreeCamera);
         ASSERT_TRUE(core.cameraSystemOn) << mode;
-        core.hotkeyActions.toggleOverlayMenus();
+        core.hotkeyActions.Run(Operation::ToggleOverlayMenus);
         ASSERT_TRUE(Menus().Visible()) << mode;
         Menus().SwitchToMenu(MenuName(MenuTypes::PluginSettings));
         Press("Start the tour again");
@@ -218,11 +221,11 @@ TEST_F(MenuTreeTest, StartingTheTourAgainFromTheMenusRunsItWhereverTheyShow)
         core.OnHostFrame();
         EXPECT_FALSE(fake::Graphics().TextDraws().empty()) << mode << ": the tour's page is drawn";
 
-        for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.tutorialNextStep();
+        for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.Run(Operation::TutorialNextStep);
         EXPECT_FALSE(core.tutorial.Active()) << mode;
         EXPECT_TRUE(core.cameraSystemOn) << mode;
         EXPECT_TRUE(Menus().Visible()) << mode;
-        core.hotkeyActions.toggleFreeCamera();
+        core.hotkeyActions.Run(Operation::ToggleFreeCamera);
         Store(5);
     }
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "log_capture.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "settings/settings_file.h"
 #include "unwritable_folder.h"
 

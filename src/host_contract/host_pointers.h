@@ -1,6 +1,6 @@
 #pragma once
 // Host pointers resolved once at start-up; each slot is filled only while still empty.
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 #include "platform/window.h"
 
 namespace orvo {

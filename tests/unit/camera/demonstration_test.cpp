@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/demonstration.h"
+#include "camera/demonstration.h"
 
 namespace orvo {
 namespace {

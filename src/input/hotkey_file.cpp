@@ -1,4 +1,4 @@
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 
 #include <cstdint>
 #include <sstream>

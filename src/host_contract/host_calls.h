@@ -3,7 +3,7 @@
 // fixed sites; natively they are whatever the test or the replacement host puts here.
 #include <cstdint>
 
-#include "host/host_memory.h"
+#include "host_contract/host_memory.h"
 
 namespace orvo::host_calls {
 

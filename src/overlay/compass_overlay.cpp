@@ -1,4 +1,4 @@
-#include "camera/compass_overlay.h"
+#include "overlay/compass_overlay.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "input/demonstration.h"
+#include "camera/demonstration.h"
 
 #include "support/log.h"
 #include "support/scrambled.h"

@@ -6,7 +6,7 @@
 #include <toml++/toml.h>
 
 #include "log_capture.h"
-#include "settings/hotkey_file.h"
+#include "input/hotkey_file.h"
 #include "support/damaged_file.h"
 #include "test_support.h"
 

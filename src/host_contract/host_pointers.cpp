@@ -1,6 +1,6 @@
-#include "host/host_pointers.h"
+#include "host_contract/host_pointers.h"
 
-#include "host/host_layout.h"
+#include "host_contract/host_layout.h"
 #include "platform/process.h"
 
 namespace orvo {

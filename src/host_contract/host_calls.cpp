@@ -1,4 +1,4 @@
-#include "host/host_calls.h"
+#include "host_contract/host_calls.h"
 
 namespace orvo::host_calls {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "camera/compass_overlay.h"
+#include "overlay/compass_overlay.h"
 #include "overlay/overlay_controller.h"
 #include "overlay/overlay_renderer.h"
 #include "platform/fake/fake_graphics.h"
