@@ -93,8 +93,8 @@ class ReleaseArchive(unittest.TestCase):
         # Key names as a player knows them, and no setting's name from the settings file.
         self.assertIn("Backspace", readme)
         self.assertNotRegex(readme, r"\bBACK\b")
-        with open(os.path.join(ROOT, "src", "settings", "settings_file.cpp"), encoding="utf-8") as f:
-            setting_names = re.findall(r"\.Bind(?:Bool|Int|Float|String)\(\"(\w+)\"", f.read())
+        with open(os.path.join(ROOT, "src", "settings", "settings_table.cpp"), encoding="utf-8") as f:
+            setting_names = re.findall(r"^\s*(?:Flag|Whole|Number|Words|Text)\(\"(\w+)\"", f.read(), re.M)
         self.assertGreater(len(setting_names), 10)
         self.assertEqual([n for n in setting_names if re.search(r"\b%s\b" % n, readme)], [])
 
