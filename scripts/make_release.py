@@ -74,7 +74,7 @@ def build(host_dir, key_table_tool, runner, template, out_dir):
         raise SystemExit("make_release: data files missing in %s: %s" % (data_dir, ", ".join(missing)))
 
     version = run_tool(runner, key_table_tool, "--version").strip()
-    key_table = run_tool(runner, key_table_tool)
+    key_table = run_tool(runner, key_table_tool, "--keys", os.path.join(data_dir, "texts.toml"))
     cameras = run_tool(runner, key_table_tool, "--cameras", os.path.join(data_dir, "texts.toml"))
     with open(dll_path, "rb") as f:
         dll = f.read()

@@ -4,7 +4,7 @@
 // README's list of cameras comes the same way: the engine's cameras, each with the opening of
 // its help page.
 //
-//   orvo_key_table                      the table
+//   orvo_key_table --keys texts.toml    the table
 //   orvo_key_table --cameras texts.toml the cameras, in the order the camera keys step through them
 //   orvo_key_table --version            the plug-in's version text
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "input/command_table.h"
 #include "input/key_codes.h"
 #include "input/key_names.h"
+#include "overlay/key_rows.h"
 #include "overlay/orvo_pages.h"
 #include "settings/text_catalogue.h"
 
@@ -68,32 +69,85 @@ void PrintSection(const char* title, const std::vector<Row>& rows)
     std::printf("\n");
 }
 
-int PrintTable()
+// A name from the texts with its first letter raised, as a line of the guide starts.
+std::string Capitalised(std::string text)
 {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string NameOf(const char* commandName)
+{
+    const std::string name = CommandText(commandName);
+    if (name.empty()) {
+        std::fprintf(stderr, "key table: no name for %s in the texts\n", commandName);
+        failed = true;
+    }
+    return Capitalised(name);
+}
+
+// The practice menu's steps are the menus' steps; they share their names.
+std::string NameOf(Operation operation)
+{
+    std::string name = OperationName(operation);
+    if (name.rfind("Practice", 0) == 0) name = "Menu" + name.substr(8);
+    return NameOf(name.c_str());
+}
+
+bool LoadTexts(const char* textsPath)
+{
+    std::ifstream file(textsPath, std::ios::binary);
+    if (!file.is_open()) {
+        std::fprintf(stderr, "key table: cannot read the texts at %s\n", textsPath);
+        return false;
+    }
+    std::ostringstream texts;
+    texts << file.rdbuf();
+    LoadTextCatalogueText(texts.str());
+    return true;
+}
+
+// A camera action's lines: its one name, then what it does for each camera that uses it.
+void AddCameraAction(std::vector<Row>& rows, const CommandRow& command)
+{
+    static CameraEngine engine;
+    for (int i = 0; i < kCameraCount; ++i) {
+        const CameraMode& mode = engine.ModeAt(i);
+        const std::string what = CameraActionText(mode.id, command.id);
+        if (!what.empty()) rows.push_back({"", "  " + mode.name + ": " + what, ""});
+    }
+}
+
+int PrintTable(const char* textsPath)
+{
+    if (!LoadTexts(textsPath)) return 1;
     // The commands, in the command table's order, with the names the hotkey file uses.
     std::vector<Row> commands, menus, tutorial, page, pad;
     const std::vector<CommandRow> commandRows = CommandTable();
     for (const CommandRow& row : commandRows) {
-        if (!*row.guide) continue;
         const bool inFile = !(row.flags & command_flag::kNotInFile);
-        commands.push_back({KeyText(row.key), row.guide, inFile ? row.name : ""});
+        commands.push_back({KeyText(row.key), NameOf(row.name), inFile ? row.name : ""});
+        const Operation operation = row.action.operation;
+        if (operation == Operation::ModeAction || operation == Operation::ModeSecondaryAction)
+            AddCameraAction(commands, row);
     }
     for (const CommandRow& row : commandRows)
-        if (row.padButton && *row.guide) pad.push_back({PadName(row.padButton), row.guide, ""});
+        if (row.padButton) pad.push_back({PadName(row.padButton), NameOf(row.name), ""});
     for (const FixedKeyRow& row : FixedKeyTable()) {
-        if (!*row.guide) continue;
+        if (row.action.operation == Operation::None) continue;
+        const std::string what = NameOf(row.action.operation);
         if (row.key >= PadDpadUp) {
-            pad.push_back({PadName(row.key), row.guide, ""});
+            pad.push_back({PadName(row.key), what, ""});
             continue;
         }
-        const Row printed{KeyText(KeyCombo{row.key, 0, 0}), row.guide, ""};
+        const Row printed{KeyText(KeyCombo{row.key, 0, 0}), what, ""};
         if (row.context == InputContext::Tutorial) tutorial.push_back(printed);
         else if (row.context == InputContext::FrontEnd) page.push_back(printed);
         else menus.push_back(printed);
     }
     PrintSection("In a run (names in brackets are the hotkeys.toml entries to rebind them)", commands);
     PrintSection("In the Orvo menus", menus);
-    PrintSection("In the tutorial", tutorial);
+    PrintSection("In the tour", tutorial);
     PrintSection("On Orvo's page in the game's menu", page);
     PrintSection("Gamepad (the menu keys while \"Pad works the menus\" is on in the gamepad menu, as it is\n"
                  "at first; hold RB for the RB + button chords)",
@@ -138,14 +192,7 @@ void PrintWrapped(const std::string& head, size_t indent, const std::string& tex
 
 int PrintCameras(const char* textsPath)
 {
-    std::ifstream file(textsPath, std::ios::binary);
-    if (!file.is_open()) {
-        std::fprintf(stderr, "key table: cannot read the texts at %s\n", textsPath);
-        return 1;
-    }
-    std::ostringstream texts;
-    texts << file.rdbuf();
-    LoadTextCatalogueText(texts.str());
+    if (!LoadTexts(textsPath)) return 1;
     static CameraEngine engine;
     size_t nameWidth = 0;
     for (int i = 0; i < kCameraCount; ++i) nameWidth = std::max(nameWidth, engine.ModeAt(i).name.size());
@@ -171,5 +218,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc > 2 && std::string(argv[1]) == "--cameras") return orvo::PrintCameras(argv[2]);
-    return orvo::PrintTable();
+    if (argc > 2 && std::string(argv[1]) == "--keys") return orvo::PrintTable(argv[2]);
+    std::fprintf(stderr, "usage: orvo_key_table --keys texts.toml | --cameras texts.toml | --version\n");
+    return 2;
 }

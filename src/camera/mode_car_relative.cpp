@@ -37,7 +37,7 @@ void CarRelativeMode::Action(int argument)
 {
     if (argument == 0) {
         StorePose(engine_.view);
-        engine_.Notify(ORVO_TEXT("Pose kept relative to the car"), kNoticeSeconds);
+        engine_.Notify(ORVO_TEXT("View pinned to the car."), kNoticeSeconds);
     } else if (hasPose_) {
         Compose(engine_.view);
     }

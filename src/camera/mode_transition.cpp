@@ -59,11 +59,11 @@ void TransitionMode::Action(int argument)
     if (argument == 0) {
         viewA = engine_.view;
         mark = true;
-        engine_.Notify(ORVO_TEXT("View A stored"), kNoticeSeconds);
+        engine_.Notify(ORVO_TEXT("End view kept."), kNoticeSeconds);
     } else {
         viewB = engine_.view;
         hasViewB = true;
-        engine_.Notify(ORVO_TEXT("View B stored"), kNoticeSeconds);
+        engine_.Notify(ORVO_TEXT("Start view kept."), kNoticeSeconds);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every key of the plug-in in two tables: the commands users can rebind, and the fixed keys of
 // the menus, the tour and the plug-in's page. The dispatcher, the hotkey file, the help pages
-// and the user guide's key table all read these rows, so a new hotkey is one row here (and
-// the description of its name in the text catalogue's key table).
+// and the user guide's key table all read these rows, so a new hotkey is one row here (and its
+// one name in the texts' [Commands] table, under the command's name).
 #include <cstdint>
 #include <vector>
 
@@ -35,7 +35,6 @@ struct CommandRow {
     uint8_t flags;          // command_flag bits
     KeyAction action;
     uint8_t keyTablePlace;  // line on the help pages' key table, from 1; 0: not listed
-    const char* guide;      // its line in the user guide; empty: left out of the guide
 };
 
 struct FixedKeyRow {
@@ -43,8 +42,7 @@ struct FixedKeyRow {
     InputContext context;
     bool repeats;     // repeats while held, every 50 ms after half a second
     bool padMenuKey;  // registered only while the setting gamepadMenuKeys is on
-    KeyAction action;
-    const char* guide;
+    KeyAction action;  // named in the texts' [Commands] table by its operation's name
 };
 
 // The commands in list order: the hotkey file's order and the order searches take.

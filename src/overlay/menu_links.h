@@ -58,8 +58,8 @@ struct MenuLinks {
 
     // Camera modes.
     std::function<void(int32_t)> currentModeAction;
-    std::function<void(int32_t)> transitionStore;   // 0 view A, 1 view B
-    std::function<void(int32_t)> transitionRecall;  // 0 view A, 1 view B
+    std::function<void(int32_t)> transitionStore;   // 0 the end view, 1 the start view
+    std::function<void(int32_t)> transitionRecall;  // 0 the end view, 1 the start view
     std::function<void()> rebuildScenes;
 
     // Recorded path.

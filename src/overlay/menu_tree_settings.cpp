@@ -138,10 +138,10 @@ void OrvoOverlayMenus::BuildPlacement()
     Menu& m = BeginMenu(MenuTypes::Placement, ORVO_TEXT("MenuPlacement"));
     std::vector<std::string> slots;
     for (uint32_t i = 1; i <= links_.presetSlots; ++i) slots.push_back(ORVO_TEXT("Slot ") + std::to_string(i));
-    m.AddItem(Choice(ORVO_TEXT("Preset slot"), std::move(slots), &presetSlot_, ORVO_TEXT("slot")));
-    m.AddItem(Action(ORVO_TEXT("Save view in slot"),
+    m.AddItem(Choice(ORVO_TEXT("Saved view slot"), std::move(slots), &presetSlot_, ORVO_TEXT("slot")));
+    m.AddItem(Action(ORVO_TEXT("Save the view"),
                      [this] { Call(links_.savePreset, static_cast<uint32_t>(presetSlot_)); }, ORVO_TEXT("savePreset")));
-    m.AddItem(Action(ORVO_TEXT("Go to view in slot"),
+    m.AddItem(Action(ORVO_TEXT("Go to the saved view"),
                      [this] { Call(links_.applyPreset, static_cast<uint32_t>(presetSlot_)); }, ORVO_TEXT("applyPreset")));
     m.AddItem(Action(ORVO_TEXT("Place near the car"), [this] { Call(links_.placeFreeCamera, 0); },
                      ORVO_TEXT("placeNear")));

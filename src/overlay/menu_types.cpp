@@ -29,7 +29,7 @@ std::string MenuName(MenuTypes type)
     case MenuTypes::AimPoint: return ORVO_TEXT("Aim point");
     case MenuTypes::LookTarget: return ORVO_TEXT("Look target");
     case MenuTypes::PathBanking: return ORVO_TEXT("Path banking");
-    case MenuTypes::LiveData: return ORVO_TEXT("Live data");
+    case MenuTypes::LiveData: return ORVO_TEXT("Live numbers");
     }
     return {};
 }

@@ -24,6 +24,11 @@ struct CameraPageContent {
 namespace {
 
 constexpr int32_t kGameModeWithoutFooters = 1;
+
+bool IsModeAction(Operation operation)
+{
+    return operation == Operation::ModeAction || operation == Operation::ModeSecondaryAction;
+}
 constexpr int32_t kFreeCameraId = 0;
 
 std::vector<CameraPageContent> CameraPageContents()
@@ -33,61 +38,61 @@ std::vector<CameraPageContent> CameraPageContents()
     return {
         {0, ORVO_TEXT("PageFreeCamera"), {}},
         {1, ORVO_TEXT("PageAttached"),
-         {{c(kNextCamera), "", ORVO_TEXT("next")},
-          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+         {{c(kNextCamera), ""},
+          {c(kPreviousCamera), ""},
           {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
-          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+          {c(kPlaceNearCar), ""},
+          {c(kOverlayMenus), ""},
+          {c(kFreeCamera), ""}}},
         {2, ORVO_TEXT("PageTrackside"),
-         {{c(kNextCamera), "", ORVO_TEXT("next")},
-          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+         {{c(kNextCamera), ""},
+          {c(kPreviousCamera), ""},
           {c(kModeAction), "", ORVO_TEXT("sound")},
           {c(kModeActionAlt), "", ORVO_TEXT("newStands")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
-          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+          {c(kOverlayMenus), ""},
+          {c(kFreeCamera), ""}}},
         {3, ORVO_TEXT("PageOrbit"),
-         {{c(kNextCamera), "", ORVO_TEXT("next")},
+         {{c(kNextCamera), ""},
           {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
           {c(kModeAction), "", ORVO_TEXT("fixCentre")},
-          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
-          {c(kCarCompass), "", ORVO_TEXT("compass")}}},
+          {c(kPlaceNearCar), ""},
+          {c(kOverlayMenus), ""},
+          {c(kCarCompass), ""}}},
         {4, ORVO_TEXT("PageChase"),
-         {{c(kNextCamera), "", ORVO_TEXT("next")},
-          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
+         {{c(kNextCamera), ""},
+          {c(kPreviousCamera), ""},
           {c(kModeAction), "", ORVO_TEXT("side")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
-          {c(kSecondMenus), "", ORVO_TEXT("liveData")},
-          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+          {c(kOverlayMenus), ""},
+          {c(kSecondMenus), ""},
+          {c(kFreeCamera), ""}}},
         {5, ORVO_TEXT("PageTransition"),
          {{c(kModeAction), "", ORVO_TEXT("storeEnd")},
           {c(kModeActionAlt), "", ORVO_TEXT("storeStart")},
           {c(kModeSecondaryAction), "", ORVO_TEXT("recallEnd")},
           {c(kModeSecondaryActionAlt), "", ORVO_TEXT("recallStart")},
           {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kNextCamera), "", ORVO_TEXT("next")}}},
+          {c(kNextCamera), ""}}},
         {6, ORVO_TEXT("PageCarRelative"),
-         {{c(kNextCamera), "", ORVO_TEXT("next")},
+         {{c(kNextCamera), ""},
           {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
           {c(kModeAction), "", ORVO_TEXT("pin")},
           {c(kModeActionAlt), "", ORVO_TEXT("recall")},
-          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")}}},
+          {c(kPlaceNearCar), ""},
+          {c(kOverlayMenus), ""}}},
         {7, ORVO_TEXT("PageLookAhead"),
-         {{c(kNextCamera), "", ORVO_TEXT("next")},
-          {c(kPreviousCamera), "", ORVO_TEXT("previous")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
-          {c(kSecondMenus), "", ORVO_TEXT("liveData")},
-          {c(kOverlayElement), "", ORVO_TEXT("grid")},
-          {c(kFreeCamera), "", ORVO_TEXT("free")}}},
+         {{c(kNextCamera), ""},
+          {c(kPreviousCamera), ""},
+          {c(kOverlayMenus), ""},
+          {c(kSecondMenus), ""},
+          {c(kOverlayElement), ""},
+          {c(kFreeCamera), ""}}},
         {8, ORVO_TEXT("PagePath"),
          {{c(kModeAction), "", ORVO_TEXT("record")},
           {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kPlaceNearCar), "", ORVO_TEXT("placeNear")},
-          {c(kAimAtCar), "", ORVO_TEXT("aim")},
-          {c(kOverlayMenus), "", ORVO_TEXT("menus")},
-          {c(kNextCamera), "", ORVO_TEXT("next")}}},
+          {c(kPlaceNearCar), ""},
+          {c(kAimAtCar), ""},
+          {c(kOverlayMenus), ""},
+          {c(kNextCamera), ""}}},
     };
 }
 
@@ -104,12 +109,12 @@ std::vector<SchemePageContent> SchemePageContents()
     const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
     return {
         {kSchemeEsdf, ORVO_TEXT("PageSchemeEsdf"),
-         {{c(kMoveForward), "", ORVO_TEXT("forward")},
-          {c(kMoveBackward), "", ORVO_TEXT("backward")},
-          {c(kMoveLeft), "", ORVO_TEXT("left")},
-          {c(kMoveRight), "", ORVO_TEXT("right")},
-          {c(kMoveUp), "", ORVO_TEXT("up")},
-          {c(kMoveDown), "", ORVO_TEXT("down")},
+         {{c(kMoveForward), ""},
+          {c(kMoveBackward), ""},
+          {c(kMoveLeft), ""},
+          {c(kMoveRight), ""},
+          {c(kMoveUp), ""},
+          {c(kMoveDown), ""},
           {kNoCommand, ORVO_TEXT("Right drag"), ORVO_TEXT("rightDrag")},
           {kNoCommand, ORVO_TEXT("Wheel"), ORVO_TEXT("wheel")}}},
         {kSchemeLegacy, ORVO_TEXT("PageSchemeLegacy"),
@@ -119,7 +124,7 @@ std::vector<SchemePageContent> SchemePageContents()
           {kNoCommand, ORVO_TEXT("Left drag"), ORVO_TEXT("leftDrag")},
           {kNoCommand, ORVO_TEXT("Ctrl + wheel"), ORVO_TEXT("ctrlWheel")},
           {kNoCommand, ORVO_TEXT("Ctrl+Shift+wheel"), ORVO_TEXT("zoomWheel")},
-          {c(kRollModifier), ORVO_TEXT(" + wheel"), ORVO_TEXT("roll")}}},
+          {c(kRollModifier), ORVO_TEXT(" + wheel")}}},
         {kSchemeXbox, ORVO_TEXT("PageSchemeXbox"),
          {{kNoCommand, ORVO_TEXT("Triggers"), ORVO_TEXT("triggers")},
           {kNoCommand, ORVO_TEXT("Left stick"), ORVO_TEXT("leftStick")},
@@ -147,6 +152,16 @@ std::string CameraPageTextTable(int32_t cameraId)
 {
     for (const CameraPageContent& content : CameraPageContents())
         if (content.cameraId == cameraId) return content.textTable;
+    return {};
+}
+
+std::string CameraActionText(int32_t cameraId, uint32_t command)
+{
+    for (const CameraPageContent& content : CameraPageContents()) {
+        if (content.cameraId != cameraId) continue;
+        for (const KeyRow& row : content.rows)
+            if (row.command == static_cast<int32_t>(command) && row.textKey) return GetText(content.textTable, row.textKey);
+    }
     return {};
 }
 
@@ -223,12 +238,24 @@ void OrvoPages::CreateKeyTable()
     std::erase_if(listed, [](const CommandRow& row) { return row.keyTablePlace == 0; });
     std::sort(listed.begin(), listed.end(),
               [](const CommandRow& a, const CommandRow& b) { return a.keyTablePlace < b.keyTablePlace; });
+    modeActionRows_.clear();
     for (const CommandRow& row : listed) {
-        const HotkeyDef* def = links_.hotkeys ? links_.hotkeys->Find(row.id) : nullptr;
-        table.AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, row.id) : std::string{},
-                     def ? GetText(def->name) : std::string{});
+        if (IsModeAction(row.action.operation))
+            modeActionRows_.push_back({row.id, static_cast<size_t>(table.Rows())});
+        table.AddRow(links_.hotkeys ? HotkeyText(*links_.hotkeys, row.id) : std::string{}, CommandText(row.name));
     }
     keyTable = &page;
+}
+
+void OrvoPages::NameModeActions(int32_t cameraId)
+{
+    if (!keyTable) return;
+    MenuPanel& table = keyTable->GetOrCreateTable();
+    for (const auto& [command, line] : modeActionRows_) {
+        std::string what = CameraActionText(cameraId, command);
+        if (what.empty()) what = GetText(ORVO_TEXT("PageAllKeys"), ORVO_TEXT("unusedAction"));
+        if (TextObject* value = table.Value(line)) value->SetText(what);
+    }
 }
 
 void OrvoPages::Finish(Page& page)
@@ -239,6 +266,7 @@ void OrvoPages::Finish(Page& page)
 
 void OrvoPages::ShowCameraPage(int32_t cameraId)
 {
+    NameModeActions(cameraId);
     const auto found = pages.pageOfCamera.find(cameraId);
     if (found != pages.pageOfCamera.end()) pages.SwitchTo(found->second);
 }

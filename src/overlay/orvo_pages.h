@@ -3,6 +3,7 @@
 // the chosen control scheme, a page for when the cameras are off, and the table of every key.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "overlay/page_set.h"
@@ -14,6 +15,9 @@ struct CameraPageContent;
 
 // The text table of a camera's help page (its intro, tip and key rows), empty for no camera.
 [[nodiscard]] std::string CameraPageTextTable(int32_t cameraId);
+// What a command does for this camera, as its help page says; empty where the page names the
+// command by its one name or not at all.
+[[nodiscard]] std::string CameraActionText(int32_t cameraId, uint32_t command);
 
 struct PagesLinks {
     std::vector<int32_t> cameraIds;
@@ -56,9 +60,12 @@ private:
     void CreateSchemePages(Page& freeCamera);
     void CreateHintPage();
     void CreateKeyTable();
+    // The key table's camera action lines say what each does for this camera.
+    void NameModeActions(int32_t cameraId);
     void Finish(Page& page);
 
     PagesLinks links_;
+    std::vector<std::pair<uint32_t, size_t>> modeActionRows_;  // command, line of the key table
     PageStyle style_;
     std::string footer_;
 };

@@ -16,7 +16,7 @@ std::vector<IndicatorState> CameraStateIndicatorStates()
 {
     return {
         {ORVO_TEXT("Automatic on"), Rgba{96, 210, 120, 240}},
-        {ORVO_TEXT("Manual mode"), Rgba{255, 196, 64, 240}},
+        {ORVO_TEXT("Automatic off"), Rgba{255, 196, 64, 240}},
         {ORVO_TEXT("Rec."), Rgba{235, 64, 52, 255}},
     };
 }

@@ -90,6 +90,13 @@ class ReleaseArchive(unittest.TestCase):
         self.assertIn("F7, the game's own camera key, " + way_back, flowing)
         self.assertIn("Back to the game's camera", readme)
 
+        # Every command in the key table under its one name from the texts.
+        names = texts["Commands"]
+        listed = re.findall(r"^  \S.*?  (\S[^\[\n]*?)  \[(\w+)\]$", readme, re.M)
+        self.assertGreater(len(listed), 15)
+        for what, command in listed:
+            self.assertEqual(what, names[command][0].upper() + names[command][1:], command)
+
         # Key names as a player knows them, and no setting's name from the settings file.
         self.assertIn("Backspace", readme)
         self.assertNotRegex(readme, r"\bBACK\b")
