@@ -6,6 +6,27 @@ endif()
 set(ORVO_PLUGIN_DATA_DIR ${ORVO_HOST_DIR}/Plugins/Orvo/data)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The pictures are drawn with pycairo, which the distribution installs for its own python3; a
+# python3 met first on the PATH (a version manager's, say) may lack it, so look further.
+if(NOT ORVO_ASSET_PYTHON)
+  string(REPLACE ":" ";" path_dirs "$ENV{PATH}")
+  set(candidates ${Python3_EXECUTABLE})
+  foreach(dir IN LISTS path_dirs ITEMS /usr/bin)
+    list(APPEND candidates ${dir}/python3)
+  endforeach()
+  foreach(candidate IN LISTS candidates)
+    if(EXISTS ${candidate})
+      execute_process(COMMAND ${candidate} -c "import cairo" RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+      if(status EQUAL 0)
+        set(ORVO_ASSET_PYTHON ${candidate} CACHE FILEPATH "python3 that can import cairo, for the pictures")
+        break()
+      endif()
+    endif()
+  endforeach()
+  if(NOT ORVO_ASSET_PYTHON)
+    message(FATAL_ERROR "No python3 with pycairo found: install python3-cairo (scripts/install-deps.sh)")
+  endif()
+endif()
 file(GLOB ORVO_ASSET_GENERATOR CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/generate_assets.py
   ${PROJECT_SOURCE_DIR}/data/assetgen/*.py)
 set(ORVO_ASSET_OUTPUTS)
@@ -14,7 +35,7 @@ foreach(file textures/overlay.png textures/logo.png textures/compass.png texture
   list(APPEND ORVO_ASSET_OUTPUTS ${ORVO_PLUGIN_DATA_DIR}/${file})
 endforeach()
 add_custom_command(OUTPUT ${ORVO_ASSET_OUTPUTS}
-  COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/data/generate_assets.py ${ORVO_PLUGIN_DATA_DIR}
+  COMMAND ${ORVO_ASSET_PYTHON} -B ${PROJECT_SOURCE_DIR}/data/generate_assets.py ${ORVO_PLUGIN_DATA_DIR}
   DEPENDS ${ORVO_ASSET_GENERATOR}
   COMMENT "Generating textures and sounds"
   VERBATIM)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build make g++ python3 pkg-config
+  cmake ninja-build make g++ python3 python3-cairo pkg-config
   g++-mingw-w64-i686 mingw-w64-i686-dev
   libtomlplusplus-dev libsimpleini-dev libflatbuffers-dev flatbuffers-compiler
   googletest libgtest-dev libgmock-dev libbenchmark-dev

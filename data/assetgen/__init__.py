@@ -2,14 +2,14 @@
 
 import os
 
-from . import pictures, sounds
-from .png import encode_rgba
+from . import banner, pictures, sounds
+from .drawing import png_bytes
 
 PICTURES = {
     "textures/overlay.png": pictures.overlay_atlas,
     "textures/logo.png": pictures.logo,
     "textures/compass.png": pictures.compass,
-    "textures/banner.png": pictures.banner,
+    "textures/banner.png": banner.banner,
 }
 
 
@@ -26,8 +26,7 @@ def build(outdir):
     """Write every asset under outdir; returns the relative paths written."""
     written = []
     for name, make in PICTURES.items():
-        canvas = make()
-        _write(os.path.join(outdir, name), encode_rgba(canvas.width, canvas.height, canvas.rows()))
+        _write(os.path.join(outdir, name), png_bytes(make()))
         written.append(name)
     for name, make in sounds.CUES.items():
         _write(os.path.join(outdir, "sounds", name), sounds.wav_file(make()))

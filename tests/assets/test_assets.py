@@ -26,8 +26,8 @@ BANNER_SOURCE = (0, 170, 1024, 515)        # host-menu picture, left top right b
 
 
 def generate(outdir):
-    # -I -S: no site packages, so a third-party import fails here as it would on a build machine
-    return subprocess.run([sys.executable, "-I", "-S", GENERATOR, outdir],
+    # -I: no user site packages or environment, only what the distribution installed
+    return subprocess.run([sys.executable, "-I", GENERATOR, outdir],
                           capture_output=True, text=True, timeout=120)
 
 
