@@ -7,6 +7,8 @@
 
 namespace orvo {
 
+DeviceFrontEndArtwork::DeviceFrontEndArtwork(void* device) : device_(device), batch_(platform::CreateDrawBatch(device)) {}
+
 DeviceFrontEndArtwork::~DeviceFrontEndArtwork()
 {
     // Released only on an orderly stop: the library may be unloading with the device gone.
@@ -17,18 +19,16 @@ bool DeviceFrontEndArtwork::LoadBanner(const std::string& imagePath)
 {
     if (!device_) return false;
     if (texture_) platform::ReleaseTexture(texture_);
-    if (sprite_) platform::ReleaseSprite(sprite_);
     texture_ = platform::LoadTexture(device_, imagePath.c_str());
-    sprite_ = texture_ ? platform::CreateSprite(device_) : nullptr;
-    return texture_ && sprite_;
+    return texture_ && batch_;
 }
 
 void DeviceFrontEndArtwork::DrawBanner(const BannerSprite& banner)
 {
-    if (!texture_ || !sprite_ || lost_) return;
+    if (!texture_ || lost_) return;
     platform::Matrix4 transform;
     std::memcpy(transform.m, banner.transform.data(), sizeof transform.m);
-    platform::DrawSprite(sprite_, texture_, transform, &banner.source, 0xFFFFFFFF);
+    platform::DrawSprite(batch_, texture_, transform, &banner.source, 0xFFFFFFFF);
 }
 
 void DeviceFrontEndArtwork::CreateNotice(const NoticeLine& notice)
@@ -39,7 +39,7 @@ void DeviceFrontEndArtwork::CreateNotice(const NoticeLine& notice)
         description.height = 16;
         font_ = platform::CreateTextFont(device_, description);
     }
-    notice_ = std::make_unique<TextObject>(font_, "");
+    notice_ = std::make_unique<TextObject>(batch_, font_, "");
     notice_->rect = notice.rect;
     notice_->color = notice.colour;
     notice_->format = notice.wordWrap ? platform::text_format::kWordBreak : 0;
@@ -55,14 +55,14 @@ void DeviceFrontEndArtwork::DrawNotice()
 void DeviceFrontEndArtwork::DeviceLost()
 {
     lost_ = true;
-    platform::SpriteDeviceLost(sprite_);
+    platform::DrawBatchDeviceLost(batch_);
     platform::FontDeviceLost(font_);
 }
 
 void DeviceFrontEndArtwork::DeviceReset()
 {
     platform::FontDeviceReset(font_);
-    platform::SpriteDeviceReset(sprite_);
+    platform::DrawBatchDeviceReset(batch_);
     lost_ = false;
 }
 

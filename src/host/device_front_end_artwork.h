@@ -9,7 +9,7 @@ namespace orvo {
 
 class DeviceFrontEndArtwork final : public FrontEndArtwork {
 public:
-    explicit DeviceFrontEndArtwork(void* device) : device_(device) {}
+    explicit DeviceFrontEndArtwork(void* device);
     ~DeviceFrontEndArtwork() override;
 
     bool LoadBanner(const std::string& imagePath) override;
@@ -21,8 +21,8 @@ public:
 
 private:
     void* device_ = nullptr;
+    void* batch_ = nullptr;  // each of its draws a frame of its own
     void* texture_ = nullptr;
-    void* sprite_ = nullptr;
     void* font_ = nullptr;
     std::unique_ptr<TextObject> notice_;
     bool lost_ = false;

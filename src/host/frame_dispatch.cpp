@@ -3,6 +3,7 @@
 #include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
+#include "overlay/overlay_renderer.h"
 #include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
@@ -39,6 +40,8 @@ void OrvoCore::FrameUpdate()
     badgeState = camera.frameState == frame_state::kFreeCamera ? frame_state::kUserFlown : camera.frameState;
     if (driving) {
         const float now = InterfaceSeconds();
+        // The tour and the overlay draw into one batch, sent to the device as the frame ends.
+        const DrawingFrame frame(overlay.WaitingForDevice() ? nullptr : ActiveRenderer());
         if (!LiveSettings().tutorialDone && tutorial.Active() && !overlay.WaitingForDevice()) {
             InputState::Instance().Update();
             tutorial.Draw();

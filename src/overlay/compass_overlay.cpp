@@ -5,7 +5,6 @@
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
 #include "overlay/text_object.h"
-#include "platform/device_reset.h"
 #include "platform/graphics.h"
 #include "support/scrambled.h"
 
@@ -25,22 +24,13 @@ constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
 
 }  // namespace
 
-CompassOverlay::~CompassOverlay() { ReleaseSprite(); }
-
-void CompassOverlay::ReleaseSprite()
-{
-    platform::ReleaseSprite(sprite);
-    sprite = nullptr;
-}
-
 void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& texturePath, bool mirrored,
                             const platform::Rect& screenRect, float posX, float posY, float size)
 {
-    ReleaseSprite();
     screen = screenRect;
     geometry = PlaceCompass(screenRect, mirrored, posX, posY, size, textureWidth);
     texture = renderer.LoadTexture(renderer.Device(), texturePath);
-    sprite = platform::CreateSprite(renderer.Device());
+    batch = renderer.Batch();
 
     const platform::Rect& square = geometry.square;
     const int32_t row = PercentToPixels(kCaptionRowPercent);
@@ -71,7 +61,7 @@ void CompassOverlay::Draw()
     const Transform4 t = CompassTransform(geometry, angle);
     platform::Matrix4 transform;
     for (size_t i = 0; i < t.size(); ++i) transform.m[i] = t[i];
-    platform::DrawSprite(sprite, texture, transform, nullptr, kOpaqueWhite);
+    platform::DrawSprite(batch, texture, transform, nullptr, kOpaqueWhite);
     if (label) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f m", distance);
@@ -81,10 +71,6 @@ void CompassOverlay::Draw()
     if (second) second->Draw();
     if (caption) caption->Draw();
 }
-
-void CompassOverlay::DeviceLost() { platform::SpriteDeviceLost(sprite); }
-
-void CompassOverlay::DeviceReset() { platform::SpriteDeviceReset(sprite); }
 
 void CompassOverlay::SetReading(const CompassReading& reading)
 {

@@ -15,21 +15,16 @@ class TextObject;
 class CompassOverlay {
 public:
     CompassOverlay() = default;
-    ~CompassOverlay();
     CompassOverlay(const CompassOverlay&) = delete;
     CompassOverlay& operator=(const CompassOverlay&) = delete;
 
     // Places the compass on the screen (posX, posY and size in percent of the screen height;
-    // mirrored counts posX from the right edge) and makes its sprite and texts.
+    // mirrored counts posX from the right edge) and makes its texts.
     void Create(OverlayRenderer& renderer, const std::string& texturePath, bool mirrored,
                 const platform::Rect& screenRect, float posX, float posY, float size);
     // Per overlay frame: the arrow turned by the angle and the distance label, while both
     // visibility flags are set.
     void Draw();
-
-    // The sprite's device objects, around a reset of the host's device.
-    void DeviceLost();
-    void DeviceReset();
 
     void SetReading(const CompassReading& reading);
     // On every camera switch, from the new mode.
@@ -39,7 +34,7 @@ public:
     [[nodiscard]] bool Shown() const { return visible && enabledForCamera; }
 
     void* texture = nullptr;
-    void* sprite = nullptr;
+    void* batch = nullptr;
     CompassGeometry geometry;  // base transform and placement translation
     bool visible = false;
     bool enabledForCamera = false;
@@ -51,9 +46,6 @@ public:
     TextObject* label = nullptr;    // the distance, in the middle of the arrow
     TextObject* second = nullptr;   // starts empty
     TextObject* caption = nullptr;  // under the arrow
-
-private:
-    void ReleaseSprite();
 };
 
 }  // namespace orvo

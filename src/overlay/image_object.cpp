@@ -4,21 +4,17 @@
 
 namespace orvo {
 
-ImageObject::ImageObject(void* device, void* texture, void* ownTexture)
-    : device(device), texture(texture), ownTexture(ownTexture), useOwnTexture(ownTexture != nullptr)
+ImageObject ImageObject::Solid(void* batch, uint32_t colour)
 {
+    ImageObject object(batch, nullptr);
+    object.colour = colour;
+    object.solid = true;
+    return object;
 }
 
-ImageObject::~ImageObject()
+void ImageObject::Draw()
 {
-    platform::ReleaseQuad(vertexBuffer_);
-    platform::ReleaseTexture(ownTexture);
-}
-
-void ImageObject::Rebuild()
-{
-    platform::ReleaseQuad(vertexBuffer_);
-    vertexBuffer_ = nullptr;
+    if (!visible || !batch || (!texture && !solid)) return;
     const auto l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
     const auto r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
     const TexCoords& c = texCoords;
@@ -28,19 +24,7 @@ void ImageObject::Rebuild()
         {l, b, 0.0f, 1.0f, c.uMin, c.vMax},
         {r, b, 0.0f, 1.0f, c.uMax, c.vMax},
     };
-    vertexBuffer_ = platform::CreateQuad(device, vertices);
-}
-
-void ImageObject::DeviceLost()
-{
-    platform::ReleaseQuad(vertexBuffer_);
-    vertexBuffer_ = nullptr;
-}
-
-void ImageObject::Draw()
-{
-    if (!visible || !device || !vertexBuffer_) return;
-    platform::DrawQuad(device, vertexBuffer_, useOwnTexture ? ownTexture : texture);
+    platform::DrawQuad(batch, vertices, texture, colour);
 }
 
 }  // namespace orvo

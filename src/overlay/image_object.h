@@ -1,6 +1,8 @@
 #pragma once
-// A textured screen quad. A solid rectangle is an image whose own 1x1 texture holds its colour,
-// so every rectangle takes the same drawing path.
+// A screen quad: a picture's texture, or a solid colour. It holds no device object of its own:
+// its vertices go to the draw batch each frame.
+#include <cstdint>
+
 #include "overlay/overlay_object.h"
 #include "platform/window.h"
 
@@ -12,33 +14,20 @@ struct TexCoords {
 
 class ImageObject final : public OverlayObject {
 public:
-    ImageObject(void* device, void* texture, void* ownTexture);
-    ~ImageObject() override;
-    ImageObject(const ImageObject&) = delete;
-    ImageObject& operator=(const ImageObject&) = delete;
+    // A picture's texture (not owned); without one nothing is drawn.
+    ImageObject(void* batch, void* texture) : batch(batch), texture(texture) {}
+    // A solid quad of colour (ARGB).
+    static ImageObject Solid(void* batch, uint32_t colour);
 
-    // Builds the quad again from rect and texCoords; call after changing either.
-    void Rebuild();
-    void SetRect(const platform::Rect& r)
-    {
-        rect = r;
-        Rebuild();
-    }
+    void SetRect(const platform::Rect& r) { rect = r; }
     void Draw() override;
-    void DeviceLost() override;
-    void DeviceReset() override { Rebuild(); }
 
-    [[nodiscard]] void* VertexBuffer() const { return vertexBuffer_; }
-
-    void* device = nullptr;
-    void* texture = nullptr;     // from the renderer's table, not owned
-    void* ownTexture = nullptr;  // owned
+    void* batch = nullptr;
+    void* texture = nullptr;
+    uint32_t colour = 0xFFFFFFFF;  // tints the texture, or fills the solid quad
+    bool solid = false;
     platform::Rect rect{100, 100, 0, 0};
-    bool useOwnTexture = false;
     TexCoords texCoords;
-
-private:
-    void* vertexBuffer_ = nullptr;
 };
 
 }  // namespace orvo

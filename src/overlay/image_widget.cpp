@@ -15,7 +15,6 @@ ImageWidget::ImageWidget(OverlayRenderer& renderer, const std::string& path, flo
 void ImageWidget::SetTexCoords(float uMin, float vMin, float uMax, float vMax)
 {
     image_->texCoords = {uMin, vMin, uMax, vMax};
-    image_->Rebuild();
 }
 
 void ImageWidget::Draw()

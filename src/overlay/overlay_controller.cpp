@@ -80,13 +80,11 @@ void OverlayController::DeviceLost()
 {
     deviceLost_ = true;
     if (OverlayRenderer* renderer = ActiveRenderer()) renderer->DeviceLost();
-    compass.DeviceLost();
 }
 
 void OverlayController::DeviceReset()
 {
     if (OverlayRenderer* renderer = ActiveRenderer()) renderer->DeviceReset();
-    compass.DeviceReset();
     deviceLost_ = false;
 }
 

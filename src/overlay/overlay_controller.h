@@ -54,8 +54,8 @@ public:
     // Hides everything the menus show, the help pages included.
     void HideAll();
 
-    // Around a reset of the host's device: the renderer's and the compass's device objects go
-    // before it and come back after a successful one; in between nothing is drawn.
+    // Around a reset of the host's device: the renderer's device objects go before it and come
+    // back after a successful one; in between nothing is drawn.
     void DeviceLost();
     void DeviceReset();
     [[nodiscard]] bool WaitingForDevice() const { return deviceLost_; }

@@ -34,25 +34,34 @@ void StopRenderer()
     gRenderer = nullptr;
 }
 
-OverlayRenderer::OverlayRenderer(void* device, const platform::Rect& screen) : device_(device), screen_(screen) {}
+OverlayRenderer::OverlayRenderer(void* device, const platform::Rect& screen)
+    : device_(device), screen_(screen), batch_(platform::CreateDrawBatch(device))
+{
+}
 
 OverlayRenderer::~OverlayRenderer()
 {
     objects_.clear();
+    // The batch first: it may hold the fonts' textures.
+    platform::ReleaseDrawBatch(batch_);
     for (auto& [path, record] : textures_) platform::ReleaseTexture(record.texture);
     for (auto& [id, font] : fonts_) platform::ReleaseTextFont(font);
 }
 
+void OverlayRenderer::BeginFrame() { platform::BeginDrawing(batch_); }
+
+void OverlayRenderer::EndFrame() { platform::EndDrawing(batch_); }
+
 void OverlayRenderer::DeviceLost()
 {
-    for (auto& object : objects_) object->DeviceLost();
+    platform::DrawBatchDeviceLost(batch_);
     for (auto& [id, font] : fonts_) platform::FontDeviceLost(font);
 }
 
 void OverlayRenderer::DeviceReset()
 {
     for (auto& [id, font] : fonts_) platform::FontDeviceReset(font);
-    for (auto& object : objects_) object->DeviceReset();
+    platform::DrawBatchDeviceReset(batch_);
 }
 
 void OverlayRenderer::CreateFont(int32_t id, std::string_view face, uint32_t weight, float percent)
@@ -91,7 +100,7 @@ TextObject* OverlayRenderer::CreateText(std::string_view text, int32_t fontId)
 {
     const auto found = fonts_.find(fontId);
     if (found == fonts_.end()) return nullptr;
-    auto object = std::make_unique<TextObject>(found->second, text);
+    auto object = std::make_unique<TextObject>(batch_, found->second, text);
     TextObject* raw = object.get();
     objects_.push_back(std::move(object));
     return raw;
@@ -101,20 +110,16 @@ ImageObject* OverlayRenderer::CreateImage(const std::string& path)
 {
     const auto found = textures_.find(path);
     void* texture = found == textures_.end() ? nullptr : found->second.texture;
-    auto object = std::make_unique<ImageObject>(device_, texture, nullptr);
+    auto object = std::make_unique<ImageObject>(batch_, texture);
     ImageObject* raw = object.get();
-    raw->Rebuild();
     objects_.push_back(std::move(object));
     return raw;
 }
 
 ImageObject* OverlayRenderer::CreateSolidRect(int32_t r, int32_t g, int32_t b, int32_t a)
 {
-    void* own = platform::CreateColorTexture(device_, PackArgb(r, g, b, a));
-    auto object = std::make_unique<ImageObject>(device_, nullptr, own);
-    object->useOwnTexture = true;
+    auto object = std::make_unique<ImageObject>(ImageObject::Solid(batch_, PackArgb(r, g, b, a)));
     ImageObject* raw = object.get();
-    raw->Rebuild();
     objects_.push_back(std::move(object));
     return raw;
 }

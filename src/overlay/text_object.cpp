@@ -50,7 +50,7 @@ std::string WrapWords(void* font, std::string_view text, const platform::Rect& r
     return result;
 }
 
-TextObject::TextObject(void* font, std::string_view text) : font(font), text_(text) {}
+TextObject::TextObject(void* batch, void* font, std::string_view text) : batch(batch), font(font), text_(text) {}
 
 void TextObject::SetText(std::string_view text)
 {
@@ -78,7 +78,7 @@ int32_t TextObject::MeasureHeight() const
 void TextObject::Draw()
 {
     if (!visible || !font || text_.empty()) return;
-    platform::DrawFontText(font, shownText_.c_str(), rect, format, color);
+    platform::DrawFontText(batch, font, shownText_.c_str(), rect, format, color);
 }
 
 }  // namespace orvo

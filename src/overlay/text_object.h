@@ -13,7 +13,8 @@ namespace orvo {
 
 class TextObject final : public OverlayObject {
 public:
-    TextObject(void* font, std::string_view text);
+    // Drawn with font through the draw batch.
+    TextObject(void* batch, void* font, std::string_view text);
 
     // Owners place the object (rect, format) and then set the text.
     void SetText(std::string_view text);
@@ -25,6 +26,7 @@ public:
     [[nodiscard]] const std::string& Text() const { return text_; }
     [[nodiscard]] const std::string& ShownText() const { return shownText_; }
 
+    void* batch = nullptr;
     void* font = nullptr;
     platform::Rect rect{0, 0, 250, 50};
     uint32_t color = 0xFFFFFFFF;

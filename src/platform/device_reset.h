@@ -22,10 +22,10 @@ bool WatchDeviceReset(void* device, const DeviceResetWatch& watch);
 // Forgets the watch whose context this is (its owner goes away); resets then pass through.
 void StopWatchingDeviceReset(void* context);
 
-// A D3DX font's or sprite's own device objects, dropped before a reset and made again after.
+// A font's or a draw batch's own device objects, dropped before a reset and made again after.
 void FontDeviceLost(void* font);
 void FontDeviceReset(void* font);
-void SpriteDeviceLost(void* sprite);
-void SpriteDeviceReset(void* sprite);
+void DrawBatchDeviceLost(void* batch);
+void DrawBatchDeviceReset(void* batch);
 
 }  // namespace orvo::platform

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing over the host's picture with the host's Direct3D 9 device. Device, fonts, textures,
-// quads and sprites cross this boundary as opaque handles; null stands for "none" everywhere
-// and every call tolerates it.
+// Drawing over the host's picture with the host's Direct3D 9 device. Device, fonts, textures
+// and draw batches cross this boundary as opaque handles; null stands for "none" everywhere and
+// every call tolerates it.
 #include <cstdint>
 
 #include "platform/window.h"
@@ -39,37 +39,37 @@ void ReleaseTextFont(void* font);
 // Fits rect to the text as the font would draw it with format (the calculate flag is added)
 // and returns the text's height in pixels; 0 without a font.
 int32_t MeasureFontText(void* font, const char* text, uint32_t format, Rect& rect);
-void DrawFontText(void* font, const char* text, const Rect& rect, uint32_t format, uint32_t argb);
 
 // A texture from a picture file; null when it cannot be loaded.
 [[nodiscard]] void* LoadTexture(void* device, const char* path);
-// A 1x1 managed A8R8G8B8 texture holding one pixel.
-[[nodiscard]] void* CreateColorTexture(void* device, uint32_t argb);
 void ReleaseTexture(void* texture);
 
-// One vertex of a pre-transformed screen quad (XYZRHW | TEX1, 24 bytes).
+// One vertex of a pre-transformed screen quad: position in pixels, texture coordinates.
 struct QuadVertex {
     float x, y, z, rhw, u, v;
 };
-static_assert(sizeof(QuadVertex) == 24);
-
-// A 96-byte vertex buffer in the default pool holding the four vertices, in strip order;
-// null when it cannot be created or filled.
-[[nodiscard]] void* CreateQuad(void* device, const QuadVertex (&vertices)[4]);
-void ReleaseQuad(void* quad);
-// Draws the quad as a two-triangle strip with the texture (may be null) on stage 0. Leaves
-// every render state as the host set it.
-void DrawQuad(void* device, void* quad, void* texture);
 
 // Row-major 4x4 transform, row vectors (as the sprite drawer expects).
 struct Matrix4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 };
 
-[[nodiscard]] void* CreateSprite(void* device);
-void ReleaseSprite(void* sprite);
-// Draws the texture's source rectangle (null: whole texture) through the transform with
-// alpha blending, no centre and no position, tinted by argb.
-void DrawSprite(void* sprite, void* texture, const Matrix4& transform, const Rect* source, uint32_t argb);
+// A draw batch: everything drawn between BeginDrawing and EndDrawing reaches the device at
+// EndDrawing, in as few draw calls as the picture allows. Items change places only where they
+// cannot share a pixel, so the picture is the one drawing them one by one in order gives. The
+// batch sets the device states it draws with and gives the host its own back afterwards. A draw
+// outside BeginDrawing and EndDrawing is a frame of its own.
+[[nodiscard]] void* CreateDrawBatch(void* device);
+void ReleaseDrawBatch(void* batch);
+void BeginDrawing(void* batch);
+void EndDrawing(void* batch);
+
+// The quad's vertices in strip order (top left, top right, bottom left, bottom right),
+// alpha-blended; texture null draws the solid colour argb, otherwise the texture tinted by argb.
+void DrawQuad(void* batch, const QuadVertex (&vertices)[4], void* texture, uint32_t argb);
+void DrawFontText(void* batch, void* font, const char* text, const Rect& rect, uint32_t format, uint32_t argb);
+// The texture's source rectangle (null: whole texture) through the transform, alpha-blended,
+// no centre and no position, tinted by argb, as the sprite drawer draws it.
+void DrawSprite(void* batch, void* texture, const Matrix4& transform, const Rect* source, uint32_t argb);
 
 }  // namespace orvo::platform

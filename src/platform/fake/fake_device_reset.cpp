@@ -47,14 +47,14 @@ void FontDeviceReset(void* font)
     if (fake::FakeFont* f = FontOf(font)) f->lost = false;
 }
 
-void SpriteDeviceLost(void* sprite)
+void DrawBatchDeviceLost(void* batch)
 {
-    if (sprite) ++fake::Graphics().spritesLost;
+    if (auto* b = const_cast<fake::FakeBatch*>(fake::Graphics().Batch(batch))) b->lost = true;
 }
 
-void SpriteDeviceReset(void* sprite)
+void DrawBatchDeviceReset(void* batch)
 {
-    if (sprite) ++fake::Graphics().spritesReset;
+    if (auto* b = const_cast<fake::FakeBatch*>(fake::Graphics().Batch(batch))) b->lost = false;
 }
 
 }  // namespace orvo::platform

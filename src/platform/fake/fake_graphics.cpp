@@ -10,8 +10,7 @@ namespace {
 
 constexpr uintptr_t kFontTag = 0x10000;
 constexpr uintptr_t kTextureTag = 0x20000;
-constexpr uintptr_t kQuadTag = 0x30000;
-constexpr uintptr_t kSpriteTag = 0x40000;
+constexpr uintptr_t kBatchTag = 0x30000;
 constexpr uintptr_t kTagMask = 0xF0000;
 
 void* MakeHandle(uintptr_t tag, size_t index) { return reinterpret_cast<void*>(tag + index + 1); }
@@ -25,10 +24,14 @@ T* Lookup(std::vector<T>& table, uintptr_t tag, void* handle)
     return index < table.size() ? &table[index] : nullptr;
 }
 
+FakeBatch* BatchOf(void* handle) { return Lookup(Graphics().batches, kBatchTag, handle); }
+
 void Record(DrawCall&& call)
 {
     FakeGraphics& g = Graphics();
     ++g.drawCount;
+    const FakeBatch* batch = BatchOf(call.batch);
+    call.inFrame = batch && batch->depth > 0;
     g.draws.push_back(std::move(call));
 }
 
@@ -61,9 +64,15 @@ const FakeTexture* FakeGraphics::Texture(void* handle) const
     return Lookup(const_cast<std::vector<FakeTexture>&>(textures), kTextureTag, handle);
 }
 
-const FakeQuad* FakeGraphics::Quad(void* handle) const
+const FakeBatch* FakeGraphics::Batch(void* handle) const
 {
-    return Lookup(const_cast<std::vector<FakeQuad>&>(quads), kQuadTag, handle);
+    return Lookup(const_cast<std::vector<FakeBatch>&>(batches), kBatchTag, handle);
+}
+
+platform::Rect DrawCall::QuadRect() const
+{
+    return {static_cast<int32_t>(vertices[0].x), static_cast<int32_t>(vertices[0].y),
+            static_cast<int32_t>(vertices[3].x), static_cast<int32_t>(vertices[3].y)};
 }
 
 std::vector<const DrawCall*> FakeGraphics::TextDraws() const
@@ -131,34 +140,13 @@ int32_t MeasureFontText(void* font, const char* text, uint32_t, Rect& rect)
     return static_cast<int32_t>(lines) * height;
 }
 
-void DrawFontText(void* font, const char* text, const Rect& rect, uint32_t format, uint32_t argb)
-{
-    if (!font || !text || fake::CountedOnly()) return;
-    fake::DrawCall call;
-    call.kind = fake::DrawKind::Text;
-    call.font = font;
-    call.text = text;
-    call.rect = rect;
-    call.format = format;
-    call.argb = argb;
-    fake::Record(std::move(call));
-}
-
 void* LoadTexture(void* device, const char* path)
 {
     auto& g = Graphics();
     if (!device || !path) return nullptr;
     ++g.textureFileLoads;
     if (std::find(g.missingFiles.begin(), g.missingFiles.end(), path) != g.missingFiles.end()) return nullptr;
-    g.textures.push_back({device, path, 0, false});
-    return fake::MakeHandle(fake::kTextureTag, g.textures.size() - 1);
-}
-
-void* CreateColorTexture(void* device, uint32_t argb)
-{
-    auto& g = Graphics();
-    if (!device) return nullptr;
-    g.textures.push_back({device, {}, argb, false});
+    g.textures.push_back({device, path, false});
     return fake::MakeHandle(fake::kTextureTag, g.textures.size() - 1);
 }
 
@@ -167,47 +155,63 @@ void ReleaseTexture(void* texture)
     if (auto* t = fake::Lookup(Graphics().textures, fake::kTextureTag, texture)) t->released = true;
 }
 
-void* CreateQuad(void* device, const QuadVertex (&vertices)[4])
+void* CreateDrawBatch(void* device)
 {
     auto& g = Graphics();
-    if (!device || g.quadsFail) return nullptr;
-    fake::FakeQuad quad;
-    quad.device = device;
-    std::copy(std::begin(vertices), std::end(vertices), quad.vertices.begin());
-    g.quads.push_back(quad);
-    return fake::MakeHandle(fake::kQuadTag, g.quads.size() - 1);
+    if (!device || g.batchesFail) return nullptr;
+    g.batches.push_back({device});
+    return fake::MakeHandle(fake::kBatchTag, g.batches.size() - 1);
 }
 
-void ReleaseQuad(void* quad)
+void ReleaseDrawBatch(void* batch)
 {
-    if (auto* q = fake::Lookup(Graphics().quads, fake::kQuadTag, quad)) q->released = true;
+    if (fake::FakeBatch* b = fake::BatchOf(batch)) b->released = true;
 }
 
-void DrawQuad(void* device, void* quad, void* texture)
+void BeginDrawing(void* batch)
 {
-    const auto* q = fake::Lookup(Graphics().quads, fake::kQuadTag, quad);
-    if (!device || !q || fake::CountedOnly()) return;
+    if (fake::FakeBatch* b = fake::BatchOf(batch)) ++b->depth;
+}
+
+void EndDrawing(void* batch)
+{
+    fake::FakeBatch* b = fake::BatchOf(batch);
+    if (!b || b->depth == 0) return;
+    if (--b->depth == 0) ++b->framesEnded;
+}
+
+void DrawQuad(void* batch, const QuadVertex (&vertices)[4], void* texture, uint32_t argb)
+{
+    if (!batch || fake::CountedOnly()) return;
     fake::DrawCall call;
     call.kind = fake::DrawKind::Quad;
-    call.quad = quad;
+    call.batch = batch;
     call.texture = texture;
-    call.vertices = q->vertices;
+    call.argb = argb;
+    std::copy(std::begin(vertices), std::end(vertices), call.vertices.begin());
     fake::Record(std::move(call));
 }
 
-void* CreateSprite(void* device)
+void DrawFontText(void* batch, void* font, const char* text, const Rect& rect, uint32_t format, uint32_t argb)
 {
-    if (!device) return nullptr;
-    return fake::MakeHandle(fake::kSpriteTag, Graphics().spritesCreated++);
+    if (!batch || !font || !text || fake::CountedOnly()) return;
+    fake::DrawCall call;
+    call.kind = fake::DrawKind::Text;
+    call.batch = batch;
+    call.font = font;
+    call.text = text;
+    call.rect = rect;
+    call.format = format;
+    call.argb = argb;
+    fake::Record(std::move(call));
 }
 
-void ReleaseSprite(void*) {}
-
-void DrawSprite(void* sprite, void* texture, const Matrix4& transform, const Rect* source, uint32_t argb)
+void DrawSprite(void* batch, void* texture, const Matrix4& transform, const Rect* source, uint32_t argb)
 {
-    if (!sprite || !texture || fake::CountedOnly()) return;
+    if (!batch || !texture || fake::CountedOnly()) return;
     fake::DrawCall call;
     call.kind = fake::DrawKind::Sprite;
+    call.batch = batch;
     call.texture = texture;
     call.transform = transform;
     call.hasSource = source != nullptr;

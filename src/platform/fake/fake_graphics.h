@@ -1,6 +1,7 @@
 #pragma once
-// The in-memory graphics device: records every resource made and every draw, and measures text
-// with a fixed metric so that layout and word wrap can be checked exactly.
+// The in-memory graphics device: records every resource made and every draw in the order the
+// overlay asked for it (what a draw batch is given, not how it sends it), and measures text with
+// a fixed metric so that layout and word wrap can be checked exactly.
 //
 // Text metric: a font's line is its height in pixels tall; every character (spaces included) is
 // height / 2 pixels wide, so a line of n characters is n * height / 2 pixels wide, truncated.
@@ -25,42 +26,46 @@ struct FakeFont {
 
 struct FakeTexture {
     void* device = nullptr;
-    std::string path;    // empty for colour textures
-    uint32_t argb = 0;   // the pixel of a colour texture
+    std::string path;
     bool released = false;
 };
 
-struct FakeQuad {
+struct FakeBatch {
     void* device = nullptr;
-    std::array<platform::QuadVertex, 4> vertices{};
     bool released = false;
+    bool lost = false;  // between a lost and a reset call
+    int depth = 0;      // frames begun and not yet ended
+    size_t framesEnded = 0;
 };
 
 enum class DrawKind { Text, Quad, Sprite };
 
+// A draw as the overlay asked for it, in the order asked.
 struct DrawCall {
     DrawKind kind = DrawKind::Text;
+    void* batch = nullptr;
+    bool inFrame = false;  // between BeginDrawing and EndDrawing
+    uint32_t argb = 0;
     // Text
     void* font = nullptr;
     std::string text;
     platform::Rect rect;
     uint32_t format = 0;
-    uint32_t argb = 0;
-    // Quad and sprite
-    void* quad = nullptr;
+    // Quad (texture null: solid) and sprite
     void* texture = nullptr;
     std::array<platform::QuadVertex, 4> vertices{};
     platform::Matrix4 transform;
     bool hasSource = false;
     platform::Rect source;
+
+    // A quad's rectangle, from its first and last vertex.
+    [[nodiscard]] platform::Rect QuadRect() const;
 };
 
 struct FakeGraphics {
     std::vector<FakeFont> fonts;
     std::vector<FakeTexture> textures;
-    std::vector<FakeQuad> quads;
-    size_t spritesCreated = 0;
-    size_t spritesLost = 0, spritesReset = 0;
+    std::vector<FakeBatch> batches;
     // What the plug-in asked to hear of the device's resets.
     void* watchedDevice = nullptr;
     platform::DeviceResetWatch resetWatch;
@@ -73,12 +78,12 @@ struct FakeGraphics {
 
     // Failure switches
     bool fontsFail = false;
-    bool quadsFail = false;
+    bool batchesFail = false;
     std::vector<std::string> missingFiles;
 
     [[nodiscard]] const FakeFont* Font(void* handle) const;
     [[nodiscard]] const FakeTexture* Texture(void* handle) const;
-    [[nodiscard]] const FakeQuad* Quad(void* handle) const;
+    [[nodiscard]] const FakeBatch* Batch(void* handle) const;
     // Recorded text draws, in order.
     [[nodiscard]] std::vector<const DrawCall*> TextDraws() const;
     [[nodiscard]] std::vector<const DrawCall*> QuadDraws() const;

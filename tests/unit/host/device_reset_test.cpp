@@ -1,6 +1,6 @@
-// The host resets its device around the running overlay: before the reset nothing of the
-// default pool is left and the fonts and sprites have let go; a failed reset leaves the
-// overlay idle; a reset to a new size draws what a fresh start at that size draws.
+// The host resets its device around the running overlay: before the reset the draw batch and
+// the fonts have let go of the device; a failed reset leaves the overlay idle; a reset to a new
+// size draws what a fresh start at that size draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,10 +34,17 @@ std::vector<DrawnItem> Drawn()
     return out;
 }
 
-bool AllQuadsReleased()
+bool AnyBatchLost()
 {
-    for (const fake::FakeQuad& q : fake::Graphics().quads)
-        if (!q.released) return false;
+    for (const fake::FakeBatch& b : fake::Graphics().batches)
+        if (b.lost && !b.released) return true;
+    return false;
+}
+
+bool EveryBatchLost()
+{
+    for (const fake::FakeBatch& b : fake::Graphics().batches)
+        if (!b.lost && !b.released) return false;
     return true;
 }
 
@@ -91,25 +98,24 @@ TEST_F(DeviceResetTest, ResetLetsGoOfTheDeviceAndAFailedOneLeavesTheOverlayIdle)
     ASSERT_EQ(fake::Graphics().watchedDevice, reinterpret_cast<void*>(kDevice));
 
     fake::SimulateDeviceReset(false, 0, 0);
-    EXPECT_TRUE(AllQuadsReleased()) << "nothing of the default pool may block the reset";
+    EXPECT_TRUE(EveryBatchLost()) << "nothing of the default pool may block the reset";
     EXPECT_TRUE(AnyFontLost());
-    EXPECT_GE(fake::Graphics().spritesLost, 1u) << "the compass's sprite";
     EXPECT_TRUE(Frame(core).empty()) << "idle until the device is back";
     EXPECT_TRUE(Frame(core).empty());
 
-    const size_t quadsMade = fake::Graphics().quads.size();
     fake::SimulateDeviceReset(true, 1920, 1080);
     EXPECT_FALSE(AnyFontLost());
-    EXPECT_EQ(fake::Graphics().spritesReset, fake::Graphics().spritesLost);
-    EXPECT_GT(fake::Graphics().quads.size(), quadsMade) << "the quads made again";
+    EXPECT_FALSE(AnyBatchLost());
     EXPECT_EQ(Frame(core), shown) << "the same size: the same picture";
 
     // Frames where nothing changed make and release nothing.
-    const size_t quads = fake::Graphics().quads.size(), fonts = fake::Graphics().fonts.size();
+    const fake::FakeGraphics& g = fake::Graphics();
+    const size_t batches = g.batches.size(), fonts = g.fonts.size(), textures = g.textures.size();
     Frame(core);
     Frame(core);
-    EXPECT_EQ(fake::Graphics().quads.size(), quads);
-    EXPECT_EQ(fake::Graphics().fonts.size(), fonts);
+    EXPECT_EQ(g.batches.size(), batches);
+    EXPECT_EQ(g.fonts.size(), fonts);
+    EXPECT_EQ(g.textures.size(), textures);
 }
 
 TEST_F(DeviceResetTest, ANewSizeDrawsWhatAFreshStartAtThatSizeDraws)

@@ -35,7 +35,7 @@ TEST_F(CompassOverlayTest, CreatePlacesTheLabelOnTheArrowAndTheCaptionBelow)
     EXPECT_NEAR(compass.geometry.centreX, 1639.2f, 1e-3f);
     ASSERT_NE(compass.texture, nullptr);
     EXPECT_EQ(fake::Graphics().Texture(compass.texture)->path, kTexture);
-    EXPECT_NE(compass.sprite, nullptr);
+    EXPECT_EQ(compass.batch, ActiveRenderer()->Batch());
 
     ASSERT_NE(compass.label, nullptr);
     EXPECT_EQ(compass.label->font, ActiveRenderer()->Font(7));

@@ -61,8 +61,9 @@ TEST_F(MenuLayoutTest, PixelRectanglesFollowTheStandardStyle)
         EXPECT_EQ(menu.descriptionTexts[0]->format, platform::text_format::kWordBreak);
         EXPECT_EQ(menu.descriptionTexts[0]->color, PackArgb(185, 178, 255, 240));
         EXPECT_EQ(fake::Graphics().Font(menu.title->font)->description.weight, 500u) << "title font 6";
-        EXPECT_EQ(fake::Graphics().Texture(menu.background->ownTexture)->argb, PackArgb(0, 0, 0, 105));
-        EXPECT_EQ(fake::Graphics().Texture(menu.highlightBars[0]->ownTexture)->argb, PackArgb(178, 42, 43, 255));
+        EXPECT_TRUE(menu.background->solid);
+        EXPECT_EQ(menu.background->colour, PackArgb(0, 0, 0, 105));
+        EXPECT_EQ(menu.highlightBars[0]->colour, PackArgb(178, 42, 43, 255));
     }
 }
 
@@ -99,14 +100,14 @@ TEST_F(MenuLayoutTest, RenderOrder)
     fake::Graphics().ClearDraws();
 
     menu.Render();
-    const std::map<void*, std::string> quads = {
-        {menu.background->VertexBuffer(), "[background]"},  {menu.separator->VertexBuffer(), "[separator]"},
-        {menu.columnDivider->VertexBuffer(), "[divider]"},  {menu.logo->VertexBuffer(), "[logo]"},
-        {menu.highlightBars[0]->VertexBuffer(), "[bar 0]"}, {menu.highlightBars[1]->VertexBuffer(), "[bar 1]"},
+    const std::map<RectTuple, std::string> quads = {
+        {Of(menu.background->rect), "[background]"},  {Of(menu.separator->rect), "[separator]"},
+        {Of(menu.columnDivider->rect), "[divider]"},  {Of(menu.logo->rect), "[logo]"},
+        {Of(menu.highlightBars[0]->rect), "[bar 0]"}, {Of(menu.highlightBars[1]->rect), "[bar 1]"},
     };
     std::vector<std::string> drawn;
     for (const fake::DrawCall& d : fake::Graphics().draws)
-        drawn.push_back(d.kind == fake::DrawKind::Text ? d.text : quads.at(d.quad));
+        drawn.push_back(d.kind == fake::DrawKind::Text ? d.text : quads.at(Of(d.QuadRect())));
     // Action items have empty value texts, which draw nothing.
     const std::vector<std::string> expected = {
         "[background]", "Layout", "[separator]", "[divider]", "[logo]", "Item 0", "[bar 1]",
@@ -121,7 +122,7 @@ TEST_F(MenuLayoutTest, RenderOrder)
     menu.Render();
     EXPECT_EQ(fake::Graphics().FindText("Layout"), nullptr);
     EXPECT_EQ(fake::Graphics().FindText("Key"), nullptr);
-    for (const fake::DrawCall* quad : fake::Graphics().QuadDraws()) EXPECT_NE(quad->quad, menu.columnDivider->VertexBuffer());
+    for (const fake::DrawCall* quad : fake::Graphics().QuadDraws()) EXPECT_NE(Of(quad->QuadRect()), Of(menu.columnDivider->rect));
 }
 
 TEST_F(MenuLayoutTest, PanelRowsStackUnderTheTitleRow)

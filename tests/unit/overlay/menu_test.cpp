@@ -328,7 +328,8 @@ TEST_F(MenuRenderTest, LabelsEnabledStateAndSelection)
     menu.locked = true;
     menu.Render();
     EXPECT_EQ(fake::Graphics().FindText("First description"), nullptr);
-    for (const fake::DrawCall* quad : fake::Graphics().QuadDraws()) EXPECT_NE(quad->quad, menu.highlightBars[0]->VertexBuffer());
+    for (const fake::DrawCall* quad : fake::Graphics().QuadDraws())
+        EXPECT_NE(quad->QuadRect().top, menu.highlightBars[0]->rect.top) << "no bar on the selected row";
 }
 
 }  // namespace

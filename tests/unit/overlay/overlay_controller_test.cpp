@@ -25,7 +25,7 @@ TEST_F(OverlayControllerTest, NotificationSitsNearTheRightEdgeForAnyAspect)
     EXPECT_EQ(Of(n.Text()->rect), RectTuple(1477, 939, 1752, 993));
     EXPECT_EQ(n.Text()->format, tf::kWordBreak | tf::kVCenter);
     EXPECT_EQ(fake::Graphics().Font(n.Text()->font)->description.weight, 500u) << "font 1";
-    EXPECT_EQ(fake::Graphics().Texture(n.Background()->ownTexture)->argb, PackArgb(0, 0, 0, 105));
+    EXPECT_EQ(n.Background()->colour, PackArgb(0, 0, 0, 105));
     EXPECT_EQ(n.Logo(), nullptr);
     EXPECT_FLOAT_EQ(n.duration, 5.0f);
     EXPECT_FALSE(n.visible);
@@ -73,7 +73,8 @@ TEST_F(OverlayControllerTest, NotificationLogoSitsBesideTheText)
     fake::Graphics().ClearDraws();
     widget.Draw();
     ASSERT_EQ(fake::Graphics().draws.size(), 3u);
-    EXPECT_EQ(fake::Graphics().draws[1].quad, widget.Logo()->VertexBuffer());
+    EXPECT_EQ(fake::Graphics().draws[1].texture, widget.Logo()->texture);
+    EXPECT_EQ(Of(fake::Graphics().draws[1].QuadRect()), Of(widget.Logo()->rect));
 }
 
 TEST_F(OverlayControllerTest, FrameDrawsMenuThenNotificationThenCompanionPanel)

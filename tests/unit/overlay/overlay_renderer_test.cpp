@@ -103,62 +103,60 @@ TEST_F(OverlayRendererTest, ATexturePathIsLoadedOnce)
     EXPECT_EQ(Gfx().textureFileLoads, 3u) << "a failed load is remembered too";
 }
 
-TEST_F(OverlayRendererTest, SolidRectangleIsAQuadWithItsOwnOnePixelTexture)
+TEST_F(OverlayRendererTest, SolidRectangleIsAQuadOfItsColourWithoutATexture)
 {
     OverlayRenderer& renderer = StartOverlay(800, 600);
-    const size_t quadsBefore = Gfx().quads.size();
+    const size_t texturesBefore = Gfx().textures.size();
     ImageObject* rect = renderer.CreateSolidRect(178, 42, 43, 255);
     rect->texCoords = {0.0f, 0.25f, 0.5f, 1.0f};
     rect->SetRect({10, 20, 110, 70});
+    EXPECT_EQ(Gfx().textures.size(), texturesBefore) << "a colour needs no texture of its own";
 
-    const fake::FakeTexture* own = Gfx().Texture(rect->ownTexture);
-    ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->argb, 0xFFB22A2Bu);
-    EXPECT_TRUE(own->path.empty());
-
-    const fake::FakeQuad* quad = Gfx().Quad(rect->VertexBuffer());
-    ASSERT_NE(quad, nullptr);
+    rect->Draw();
+    ASSERT_EQ(Gfx().QuadDraws().size(), 1u);
+    const fake::DrawCall& quad = *Gfx().QuadDraws()[0];
+    EXPECT_EQ(quad.batch, renderer.Batch());
+    EXPECT_EQ(quad.texture, nullptr);
+    EXPECT_EQ(quad.argb, 0xFFB22A2Bu);
     const platform::QuadVertex expected[4] = {
         {10, 20, 0, 1, 0.0f, 0.25f}, {110, 20, 0, 1, 0.5f, 0.25f}, {10, 70, 0, 1, 0.0f, 1.0f}, {110, 70, 0, 1, 0.5f, 1.0f}};
     for (int i = 0; i < 4; ++i) {
-        const platform::QuadVertex& v = quad->vertices[i];
+        const platform::QuadVertex& v = quad.vertices[i];
         EXPECT_EQ(std::tie(v.x, v.y, v.z, v.rhw, v.u, v.v),
                   std::tie(expected[i].x, expected[i].y, expected[i].z, expected[i].rhw, expected[i].u, expected[i].v))
             << "vertex " << i;
     }
-    ASSERT_EQ(Gfx().quads.size(), quadsBefore + 2) << "made, then rebuilt once after placing";
-    EXPECT_TRUE(Gfx().quads[quadsBefore].released) << "a rebuild releases the old buffer";
-
-    rect->Draw();
-    ASSERT_EQ(Gfx().QuadDraws().size(), 1u);
-    EXPECT_EQ(Gfx().QuadDraws()[0]->texture, rect->ownTexture);
 }
 
-TEST_F(OverlayRendererTest, ImagesUseTheTextureTableAndStayUndrawnWithoutAQuad)
+TEST_F(OverlayRendererTest, ImagesUseTheTextureTableAndAMissingPictureDrawsNothing)
 {
     OverlayRenderer& renderer = StartOverlay(800, 600);
     ImageObject* image = renderer.CreateImage(kOverlayTexture);
     EXPECT_EQ(image->texture, renderer.LoadTexture(kFakeDevice, kOverlayTexture));
-    EXPECT_EQ(renderer.CreateImage("not-loaded.png")->texture, nullptr);
+    ImageObject* missing = renderer.CreateImage("not-loaded.png");
+    EXPECT_EQ(missing->texture, nullptr);
 
-    Gfx().quadsFail = true;
     image->SetRect({0, 0, 5, 5});
+    missing->SetRect({0, 0, 5, 5});
+    missing->Draw();
+    EXPECT_EQ(Gfx().drawCount, 0u) << "not a solid quad in its place";
     image->Draw();
-    EXPECT_EQ(Gfx().drawCount, 0u);
+    ASSERT_EQ(Gfx().QuadDraws().size(), 1u);
+    EXPECT_EQ(Gfx().QuadDraws()[0]->texture, image->texture);
+    EXPECT_EQ(Gfx().QuadDraws()[0]->argb, 0xFFFFFFFFu) << "the picture as it is";
 }
 
 TEST_F(OverlayRendererTest, StoppingTheRendererReleasesEverything)
 {
     StartOverlay(800, 600);
-    (void)ActiveRenderer()->CreateSolidRect(1, 2, 3, 4);
-    // What there is to release: the ten fonts, the overlay texture, the quads.
+    // What there is to release: the ten fonts, the overlay texture, the draw batch.
     ASSERT_EQ(Gfx().fonts.size(), 10u);
     ASSERT_FALSE(Gfx().textures.empty());
-    ASSERT_FALSE(Gfx().quads.empty());
+    ASSERT_EQ(Gfx().batches.size(), 1u);
     StopRenderer();
     for (const auto& font : Gfx().fonts) EXPECT_TRUE(font.released);
     for (const auto& texture : Gfx().textures) EXPECT_TRUE(texture.released);
-    for (const auto& quad : Gfx().quads) EXPECT_TRUE(quad.released);
+    EXPECT_TRUE(Gfx().batches[0].released);
 }
 
 TEST_F(OverlayRendererTest, BannerShowsItsStripOfTheOverlayTexture)
@@ -171,10 +169,11 @@ TEST_F(OverlayRendererTest, BannerShowsItsStripOfTheOverlayTexture)
               std::make_tuple(81, 972, 81 + 216, 972 + 31));
     EXPECT_FLOAT_EQ(image->texCoords.vMin, 0.1455078125f);
     EXPECT_FLOAT_EQ(image->texCoords.vMax, 0.291015625f);
-    const fake::FakeQuad* quad = Gfx().Quad(image->VertexBuffer());
-    ASSERT_NE(quad, nullptr);
-    EXPECT_FLOAT_EQ(quad->vertices[3].v, 0.291015625f);
+    controller.banner->Draw();
+    ASSERT_EQ(Gfx().QuadDraws().size(), 1u);
+    EXPECT_FLOAT_EQ(Gfx().QuadDraws()[0]->vertices[3].v, 0.291015625f);
 
+    Gfx().ClearDraws();
     controller.banner->visible = false;
     controller.banner->Draw();
     EXPECT_EQ(Gfx().drawCount, 0u);

@@ -84,8 +84,8 @@ TEST_F(MenuTreeTest, PagesAreLaidOutFromTheirStyle)
         EXPECT_EQ(r.actual.bottom, r.expected.bottom) << r.what;
     }
     EXPECT_EQ(page.footer->format, platform::text_format::kBottom);
-    EXPECT_EQ(page.background->ownTexture ? fake::Graphics().Texture(page.background->ownTexture)->argb : 0u,
-              PackArgb(0, 0, 0, 105));
+    EXPECT_TRUE(page.background->solid);
+    EXPECT_EQ(page.background->colour, PackArgb(0, 0, 0, 105));
     const TexCoords& uv = page.cornerImage->Image()->texCoords;
     EXPECT_FLOAT_EQ(uv.uMax, 0.25f);
     EXPECT_FLOAT_EQ(uv.vMin, 0.341796875f);
