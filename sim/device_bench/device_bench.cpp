@@ -106,13 +106,16 @@ int Run(int frames)
     for (const DWORD start = GetTickCount(); GetTickCount() - start < kRunHintMs;) window.Frame([&] { code.RunFrame(); }, {}, false);
     const CaseResult nothing = Measure(window, code, frames, "nothing");
 
-    // The tour, which ends with the cameras on and the menus open; the next camera announces
-    // itself with the menus closed (a notice that stays), then the menus, the help page and
-    // the compass come up.
+    // The tour, which ends with the cameras on and the menus open on a camera one steers. With
+    // the menus closed, that camera comes back after the next (an automatic one) and announces
+    // itself in a notice that stays; then the menus, the help page and the compass come up.
     input.Press('H');
     input.Press(VK_SPACE, 10);
     input.Press('H');
     input.Press(VK_TAB);
+    input.KeyDown(VK_SHIFT);
+    input.Press(VK_TAB);
+    input.KeyUp(VK_SHIFT);
     input.Press('H');
     input.Press(VK_F1);
     input.Press(VK_F3);

@@ -6,7 +6,8 @@ namespace orvo::platform {
 
 bool Overlap(const ScreenBox& a, const ScreenBox& b)
 {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const bool empty = !(a.left < a.right && a.top < a.bottom) || !(b.left < b.right && b.top < b.bottom);
+    return !empty && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 void DrawOrder::Clear()
