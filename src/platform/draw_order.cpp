@@ -10,6 +10,11 @@ bool Overlap(const ScreenBox& a, const ScreenBox& b)
     return !empty && a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+ScreenBox Union(const ScreenBox& a, const ScreenBox& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
 void DrawOrder::Clear()
 {
     boxes_.clear();

@@ -23,6 +23,8 @@ struct ScreenBox {
 };
 
 [[nodiscard]] bool Overlap(const ScreenBox& a, const ScreenBox& b);
+// The smallest box holding both.
+[[nodiscard]] ScreenBox Union(const ScreenBox& a, const ScreenBox& b);
 
 class DrawOrder {
 public:

@@ -125,7 +125,7 @@ private:
     void CloseText();
     void Submit();
     void LayOut();
-    bool MakeDeviceObjects();
+    bool Prepare();
     void UseWay(int way);
     void ReleaseDeviceObjects();
 
@@ -187,13 +187,10 @@ void DrawBatch::Quad(const QuadVertex (&v)[4], IDirect3DBaseTexture9* texture, D
 {
     if (!texture && !(texture = White())) return;
     const auto first = static_cast<uint32_t>(quads_.drawn.size());
-    ScreenBox box{v[0].x, v[0].y, v[0].x, v[0].y};
     // The strip's two triangles, in the order the device makes them of the quad's four vertices.
-    for (const int i : {0, 1, 2, 1, 3, 2}) {
-        quads_.drawn.push_back({v[i].x, v[i].y, v[i].z, v[i].rhw, color, v[i].u, v[i].v});
-        box = {std::min(box.left, v[i].x), std::min(box.top, v[i].y), std::max(box.right, v[i].x),
-               std::max(box.bottom, v[i].y)};
-    }
+    for (const int i : {0, 1, 2, 1, 3, 2}) quads_.drawn.push_back({v[i].x, v[i].y, v[i].z, v[i].rhw, color, v[i].u, v[i].v});
+    ScreenBox box{v[0].x, v[0].y, v[0].x, v[0].y};
+    for (const QuadVertex& corner : v) box = Union(box, {corner.x, corner.y, corner.x, corner.y});
     Add({texture, kQuads}, first, 6, box);
 }
 
@@ -209,16 +206,16 @@ void DrawBatch::Glyph(const SpriteDraw& glyph)
     SpriteVertex vertices[6];
     if (!MakeSpriteVertices(glyph, vertices)) return;
     const DrawKey key{glyph.texture, kSprites};
+    const ScreenBox box = SpriteScreenBox(vertices);
     // A text's glyphs of one texture in a row are one item.
     if (textOpen_ && !(items_.back().key == key)) CloseText();
-    if (!textOpen_) {
+    if (textOpen_) {
+        textBox_ = Union(textBox_, box);
+    } else {
         items_.push_back({key, static_cast<uint32_t>(sprites_.drawn.size()), 0, 0});
-        textBox_ = SpriteScreenBox(vertices);
+        textBox_ = box;
         textOpen_ = true;
     }
-    const ScreenBox box = SpriteScreenBox(vertices);
-    textBox_ = {std::min(textBox_.left, box.left), std::min(textBox_.top, box.top), std::max(textBox_.right, box.right),
-                std::max(textBox_.bottom, box.bottom)};
     sprites_.drawn.insert(sprites_.drawn.end(), std::begin(vertices), std::end(vertices));
 }
 
@@ -271,7 +268,8 @@ void DrawBatch::LayOut()
     }
 }
 
-bool DrawBatch::MakeDeviceObjects()
+// The device objects, made on first use, and the frame's vertices in their buffers.
+bool DrawBatch::Prepare()
 {
     if (!spriteDeclaration_ && FAILED(device_->CreateVertexDeclaration(kSpriteVertexElements, &spriteDeclaration_)))
         spriteDeclaration_ = nullptr;
@@ -299,7 +297,7 @@ void DrawBatch::Submit()
 {
     if (items_.empty()) return;
     LayOut();
-    if (!MakeDeviceObjects()) return;
+    if (!Prepare()) return;
     hostStates_->Capture();
     int way = -1;
     const void* bound = nullptr;

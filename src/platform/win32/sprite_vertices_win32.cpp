@@ -1,7 +1,5 @@
 #include "platform/win32/sprite_vertices_win32.h"
 
-#include <algorithm>
-
 namespace orvo::platform {
 
 bool MakeSpriteVertices(const SpriteDraw& sprite, SpriteVertex (&v)[6])
@@ -35,12 +33,8 @@ bool MakeSpriteVertices(const SpriteDraw& sprite, SpriteVertex (&v)[6])
 ScreenBox SpriteScreenBox(const SpriteVertex (&v)[6])
 {
     ScreenBox box{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
-    for (const SpriteVertex& vertex : v) {
-        box.left = std::min(box.left, vertex.position.x);
-        box.top = std::min(box.top, vertex.position.y);
-        box.right = std::max(box.right, vertex.position.x);
-        box.bottom = std::max(box.bottom, vertex.position.y);
-    }
+    for (const SpriteVertex& vertex : v)
+        box = Union(box, {vertex.position.x, vertex.position.y, vertex.position.x, vertex.position.y});
     return {box.left - 1.5f, box.top - 1.5f, box.right + 0.5f, box.bottom + 0.5f};
 }
 

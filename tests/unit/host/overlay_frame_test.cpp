@@ -93,6 +93,23 @@ TEST_F(OverlayFrameTest, FrameDrawsMenusNotificationAndPanelInOrder)
     EXPECT_TRUE(DrawnTexts().empty()) << "inactive: nothing drawn";
 }
 
+TEST_F(OverlayFrameTest, AFramesDrawingReachesTheDeviceAsOneBatch)
+{
+    Store(1);
+    core.overlay.ShowMenus(true);
+    core.ShowNotification("Chase camera", 3.0f);
+    const fake::FakeBatch* batch = fake::Graphics().Batch(ActiveRenderer()->Batch());
+    ASSERT_NE(batch, nullptr);
+    const size_t framesBefore = batch->framesEnded;
+    ASSERT_FALSE(DrawnTexts().empty());
+    EXPECT_EQ(batch->framesEnded, framesBefore + 1);
+    EXPECT_EQ(batch->depth, 0) << "the frame ended";
+    for (const fake::DrawCall& d : fake::Graphics().draws) {
+        EXPECT_EQ(d.batch, ActiveRenderer()->Batch());
+        EXPECT_TRUE(d.inFrame) << "drawn between the frame's beginning and end: " << d.text;
+    }
+}
+
 TEST_F(OverlayFrameTest, PauseHidesTheMenusAndTheRunBringsThemBack)
 {
     Store(1);
