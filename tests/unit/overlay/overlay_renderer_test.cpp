@@ -146,6 +146,23 @@ TEST_F(OverlayRendererTest, ImagesUseTheTextureTableAndAMissingPictureDrawsNothi
     EXPECT_EQ(Gfx().QuadDraws()[0]->argb, 0xFFFFFFFFu) << "the picture as it is";
 }
 
+TEST_F(OverlayRendererTest, WithoutADrawBatchNothingIsDrawn)
+{
+    Gfx().batchesFail = true;
+    OverlayRenderer& renderer = StartOverlay(800, 600);
+    EXPECT_EQ(renderer.Batch(), nullptr);
+    ImageObject* rect = renderer.CreateSolidRect(1, 2, 3, 4);
+    rect->SetRect({0, 0, 5, 5});
+    rect->Draw();
+    TextObject* text = renderer.CreateText("Shown", 0);
+    ASSERT_NE(text, nullptr);
+    text->SetText("Shown");
+    text->Draw();
+    const DrawingFrame frame(&renderer);
+    controller.DrawFrame(0.0f);
+    EXPECT_EQ(Gfx().drawCount, 0u);
+}
+
 TEST_F(OverlayRendererTest, StoppingTheRendererReleasesEverything)
 {
     StartOverlay(800, 600);
