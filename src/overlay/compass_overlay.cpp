@@ -4,7 +4,9 @@
 
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
+#include "overlay/text_backing.h"
 #include "overlay/text_object.h"
+#include "overlay/text_palette.h"
 #include "platform/device_reset.h"
 #include "platform/graphics.h"
 #include "support/scrambled.h"
@@ -22,6 +24,8 @@ constexpr uint32_t kCaptionFormat = tf::kCenter | tf::kVCenter;
 // Height of the caption rows above and below the arrow, percent of the screen height.
 constexpr float kCaptionRowPercent = 3.0f;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
+// The widest distance the label shows: its backing is made once, this wide.
+constexpr const char* kWidestDistance = "8888 m";
 
 }  // namespace
 
@@ -49,6 +53,7 @@ void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& textur
         label->rect = square;
         label->format = kLabelFormat;
         label->SetText("");
+        labelBacking = CreateBacking(renderer, DrawnTextBox(*label, kWidestDistance));
     }
     second = renderer.CreateText("", kSecondFont);
     if (second) {
@@ -60,8 +65,9 @@ void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& textur
     if (caption) {
         caption->rect = {square.left, square.bottom, square.right, square.bottom + row};
         caption->format = kCaptionFormat;
-        caption->SetColor(255, 255, 255, 220);
+        caption->SetColor(palette::kText.r, palette::kText.g, palette::kText.b, palette::kText.a);
         caption->SetText(ORVO_TEXT("Distance to car"));
+        captionBacking = CreateBacking(renderer, DrawnTextBox(*caption));
     }
 }
 
@@ -72,6 +78,8 @@ void CompassOverlay::Draw()
     platform::Matrix4 transform;
     for (size_t i = 0; i < t.size(); ++i) transform.m[i] = t[i];
     platform::DrawSprite(sprite, texture, transform, nullptr, kOpaqueWhite);
+    if (labelBacking) labelBacking->Draw();
+    if (captionBacking) captionBacking->Draw();
     if (label) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f m", distance);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "overlay/overlay_units.h"
+#include "overlay/text_palette.h"
 
 namespace orvo {
 
@@ -33,13 +34,13 @@ struct MenuStyle {
     float dividerRows = 10.0f;
     int32_t opacityCopy = 105;
     float panelLineHeight = 2.65f;
-    Rgba colorEnabled{255, 255, 255, 220};
-    Rgba colorDisabled{135, 135, 135, 220};
-    Rgba colorBackground{0, 0, 0, 105};
-    Rgba colorHighlight{178, 42, 43, 255};
-    Rgba colorTitle{185, 178, 255, 240};
+    Rgba colorEnabled = palette::kText;
+    Rgba colorDisabled = palette::kDimText;
+    Rgba colorBackground{palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 105};
+    Rgba colorHighlight = palette::kHighlight;
+    Rgba colorTitle = palette::kAccentText;
     Rgba colorSeparator{185, 178, 255, 220};
-    Rgba colorDescription{185, 178, 255, 240};
+    Rgba colorDescription = palette::kAccentText;
     int32_t itemFont = 3;
     int32_t titleFont = 6;
 };

@@ -8,6 +8,7 @@
 #include "input/hotkey_text.h"
 #include "overlay/menu_tree_items.h"
 #include "overlay/overlay_renderer.h"
+#include "overlay/text_palette.h"
 #include "settings/settings_block.h"
 #include "support/scrambled.h"
 
@@ -18,17 +19,17 @@ using namespace menu_tree;
 
 constexpr int32_t kGameModeWithoutPanels = 1;
 
-// Key hints at the foot of every menu, clear of the banner below it.
-constexpr float kHintFirstRowY = 81.5f;  // absolute
+// Key hints at the foot of every menu, below its tallest description.
+constexpr float kHintGap = 1.0f;
 constexpr float kHintKeyColumn = 11.0f;
 constexpr int32_t kHintFont = 0;
-constexpr Rgba kHintKeyColor{185, 178, 255, 240};
+constexpr Rgba kHintKeyColor = palette::kAccentText;
 
 // The companion panel's backdrop ends this far above the menus; its rows sit this far inside it.
 constexpr float kCompanionGap = 0.8f;
 constexpr float kCompanionPad = 0.6f;
 
-// Rows that would reach into the description area push it below the last row.
+// Descriptions start this far below the last row.
 constexpr float kDescriptionGap = 1.0f;
 
 // The read-outs sit at the right edge of the screen, whatever its aspect ratio.
@@ -131,12 +132,12 @@ void OrvoOverlayMenus::AddSubMenu(Menu& parent, MenuTypes type, const std::strin
                                     description));
 }
 
-void OrvoOverlayMenus::AddHintPanel(Menu& menu)
+void OrvoOverlayMenus::AddHintPanel(Menu& menu, float firstRowY)
 {
     OverlayRenderer* renderer = ActiveRenderer();
     if (!renderer) return;
     const MenuStyle& s = menu.style;
-    PanelGeometry g = MenuPanel::GeometryOf(s, kHintFirstRowY - s.top - s.panelLineHeight);
+    PanelGeometry g = MenuPanel::GeometryOf(s, firstRowY - s.top - s.panelLineHeight);
     menu.panel = std::make_unique<MenuPanel>(*renderer, g, kHintKeyColumn, kHintKeyColor, kHintKeyColor, kHintFont,
                                              kHintFont);
     menu.panel->AddRow(ORVO_TEXT("Arrows"), ORVO_TEXT("choose a line, change it"));
@@ -231,8 +232,9 @@ void OrvoOverlayMenus::CreateMainMenu()
         MenuStyle& s = menu->style;
         const float rowsEnd =
             s.top + s.firstRowY + static_cast<float>(menu->items.size()) * (s.lineHeight + s.rowSpacing);
-        if (rowsEnd + kDescriptionGap > s.descriptionY) s.descriptionY = rowsEnd + kDescriptionGap;
-        AddHintPanel(*menu);
+        s.descriptionY = rowsEnd + kDescriptionGap;
+        menu->Layout();  // wraps the descriptions, which the hints go under
+        AddHintPanel(*menu, std::max(s.descriptionY, menu->DescriptionsBottom()) + kHintGap);
         menu->Layout();
         // A camera menu's title is the camera's own name: with the suffix the longer names
         // would run across the column divider, which starts on the title's line.

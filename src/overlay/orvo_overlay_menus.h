@@ -61,7 +61,8 @@ private:
     Menu& BeginMenu(MenuTypes type, const char* textTable) { return BeginMenu(MenuName(type), textTable); }
     void EndSubMenu(Menu& menu);
     void AddSubMenu(Menu& parent, MenuTypes type, const std::string& label, const std::string& description);
-    void AddHintPanel(Menu& menu);
+    // The key hints, their first row at firstRowY (percent from the top of the screen).
+    void AddHintPanel(Menu& menu, float firstRowY);
 
     // One builder per menu, in the tree's creation order.
     void BuildPluginSettings();

@@ -260,6 +260,7 @@ void OrvoPages::NameModeActions(int32_t cameraId)
 
 void OrvoPages::Finish(Page& page)
 {
+    page.FitToContent();
     page.PlaceCornerImage(links_.overlayTexture);
     page.SetFooter(footer_);
 }

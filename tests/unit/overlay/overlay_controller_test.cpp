@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "text_draws.h"
 #include "overlay_fixture.h"
 
 namespace orvo {
@@ -24,7 +25,7 @@ TEST_F(OverlayControllerTest, NotificationSitsNearTheRightEdgeForAnyAspect)
     EXPECT_EQ(Of(n.Background()->rect), RectTuple(1390, 928, 1768, 1003));
     EXPECT_EQ(Of(n.Text()->rect), RectTuple(1477, 939, 1752, 993));
     EXPECT_EQ(n.Text()->format, tf::kWordBreak | tf::kVCenter);
-    EXPECT_EQ(fake::Graphics().Font(n.Text()->font)->description.weight, 500u) << "font 1";
+    EXPECT_EQ(fake::Graphics().Font(n.Text()->font)->description.weight, 600u) << "font 1";
     EXPECT_EQ(fake::Graphics().Texture(n.Background()->ownTexture)->argb, PackArgb(0, 0, 0, 105));
     EXPECT_EQ(n.Logo(), nullptr);
     EXPECT_FLOAT_EQ(n.duration, 5.0f);
@@ -50,7 +51,7 @@ TEST_F(OverlayControllerTest, NotificationShowsForItsDurationThenHides)
         fake::Graphics().ClearDraws();
         controller.DrawFrame(step.now);
         EXPECT_EQ(n.visible, step.visible) << step.now;
-        EXPECT_EQ(fake::Graphics().FindText("Camera: chase") != nullptr, step.visible) << step.now;
+        EXPECT_EQ(test::FindText("Camera: chase") != nullptr, step.visible) << step.now;
     }
 }
 
@@ -72,8 +73,9 @@ TEST_F(OverlayControllerTest, NotificationLogoSitsBesideTheText)
     widget.Show("Hello", 1.0f, 0.0f);
     fake::Graphics().ClearDraws();
     widget.Draw();
-    ASSERT_EQ(fake::Graphics().draws.size(), 3u);
-    EXPECT_EQ(fake::Graphics().draws[1].quad, widget.Logo()->VertexBuffer());
+    const std::vector<const fake::DrawCall*> draws = test::DrawsWithoutOutlines();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[1]->quad, widget.Logo()->VertexBuffer());
 }
 
 TEST_F(OverlayControllerTest, FrameDrawsMenuThenNotificationThenCompanionPanel)
@@ -91,7 +93,7 @@ TEST_F(OverlayControllerTest, FrameDrawsMenuThenNotificationThenCompanionPanel)
 
     auto texts = [] {
         std::vector<std::string> out;
-        for (const fake::DrawCall* d : fake::Graphics().TextDraws()) out.push_back(d->text);
+        for (const fake::DrawCall* d : test::TextDraws()) out.push_back(d->text);
         return out;
     };
     fake::Graphics().ClearDraws();
