@@ -33,7 +33,7 @@ constexpr float kCompanionPad = 0.6f;
 constexpr float kDescriptionGap = 1.0f;
 
 // The read-outs sit at the right edge of the screen, whatever its aspect ratio.
-constexpr float kReadoutWidth = 35.0f;
+constexpr float kReadoutWidth = 36.5f;
 constexpr float kReadoutMargin = 5.5f;
 constexpr float kLiveDataTop = 20.0f;
 constexpr float kFramingTop = 6.0f;
@@ -57,7 +57,7 @@ MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
     s.labelX = 0.5f;
     s.labelWidth = 19.0f;
     s.valueX = 20.5f;
-    s.valueWidth = 12.5f;
+    s.valueWidth = 14.0f;
     s.itemFont = 0;
     // Read-only rows are live values, not switched-off settings: keep them bright.
     s.colorDisabled = s.colorEnabled;

@@ -11,7 +11,7 @@ namespace orvo {
 
 struct PageStyle {
     float top = 20.0f;
-    float left = 54.0f;
+    float left = 57.5f;  // clear of the menus beside it
     float width = 60.0f;
     float padLeft = 2.5f;  // also the footer's distance from the bottom
     float padRight = 2.85f;

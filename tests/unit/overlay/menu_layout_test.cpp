@@ -43,10 +43,10 @@ struct LayoutCase {
 TEST_F(MenuLayoutTest, PixelRectanglesFollowTheStandardStyle)
 {
     const LayoutCase cases[] = {
-        {1080, {59, 216, 555, 687}, {90, 274, 500, 309}, {408, 274, 570, 309}, {59, 274, 388, 309}, {59, 312, 388, 347},
-         {90, 648, 539, 933}, {90, 235, 550, 270}, {79, 273, 539, 277}, {385, 235, 389, 350}},
-        {600, {33, 120, 309, 382}, {50, 152, 278, 171}, {227, 152, 317, 171}, {33, 152, 216, 171}, {33, 173, 216, 192},
-         {50, 360, 299, 518}, {50, 131, 305, 150}, {44, 151, 299, 153}, {213, 131, 215, 194}},
+        {1080, {59, 216, 593, 687}, {90, 274, 527, 309}, {435, 274, 597, 309}, {59, 274, 415, 309}, {59, 312, 415, 347},
+         {90, 648, 577, 933}, {90, 235, 588, 270}, {79, 273, 577, 277}, {412, 235, 416, 350}},
+        {600, {33, 120, 330, 382}, {50, 152, 293, 171}, {242, 152, 332, 171}, {33, 152, 231, 171}, {33, 173, 231, 192},
+         {50, 360, 320, 518}, {50, 131, 326, 150}, {44, 151, 320, 153}, {228, 131, 230, 194}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE("H " + std::to_string(c.screenHeight));
@@ -135,9 +135,9 @@ TEST_F(MenuLayoutTest, PanelRowsStackUnderTheTitleRow)
     panel.AddRow("F1", "Help");
     panel.AddRow("F2", "More help");
     // offset below two rows: 5.4 + 2 x 3.55 = 12.5; rows of 2.65 from there, at H 1000
-    EXPECT_EQ(Of(panel.Title()->rect), RectTuple(83, 325, 83 + 416, 325 + 26));
+    EXPECT_EQ(Of(panel.Title()->rect), RectTuple(83, 325, 83 + 451, 325 + 26));
     EXPECT_EQ(Of(panel.Key(0)->rect), RectTuple(83, 351, 83 + 180, 351 + 26));
-    EXPECT_EQ(Of(panel.Value(0)->rect), RectTuple(278, 351, 278 + 221, 351 + 26));
+    EXPECT_EQ(Of(panel.Value(0)->rect), RectTuple(278, 351, 278 + 256, 351 + 26));
     EXPECT_EQ(Of(panel.Key(1)->rect), RectTuple(83, 378, 83 + 180, 378 + 26));
     EXPECT_EQ(panel.Key(1)->format, platform::text_format::kTopLeft);
     EXPECT_EQ(panel.Key(1)->color, PackArgb(palette::kText));

@@ -281,7 +281,7 @@ TEST_F(MenuRenderTest, ValueTextsByKind)
     menu.Render();
     const char* expected[] = {"25", "12.50", "", "On", "Off", "second", "", ""};
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(menu.valueTexts[i]->Text(), expected[i]) << "item " << i;
-    EXPECT_EQ(menu.valueTexts[0]->rect.left, 408);
+    EXPECT_EQ(menu.valueTexts[0]->rect.left, 435);
 
     // Numbers are kept between frames: a new value, a new format and a new layout all show.
     speed = 13.0f;
