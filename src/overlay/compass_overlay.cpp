@@ -24,8 +24,6 @@ constexpr uint32_t kCaptionFormat = tf::kCenter | tf::kVCenter;
 // Height of the caption rows above and below the arrow, percent of the screen height.
 constexpr float kCaptionRowPercent = 3.0f;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFF;
-// The widest distance the label shows: its backing is made once, this wide.
-constexpr const char* kWidestDistance = "8888 m";
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& textur
         label->rect = square;
         label->format = kLabelFormat;
         label->SetText("");
-        labelBacking = CreateBacking(renderer, DrawnTextBox(*label, kWidestDistance));
+        labelBacking = CreateBacking(renderer, {});
     }
     second = renderer.CreateText("", kSecondFont);
     if (second) {
@@ -78,14 +76,18 @@ void CompassOverlay::Draw()
     platform::Matrix4 transform;
     for (size_t i = 0; i < t.size(); ++i) transform.m[i] = t[i];
     platform::DrawSprite(sprite, texture, transform, nullptr, kOpaqueWhite);
-    if (labelBacking) labelBacking->Draw();
-    if (captionBacking) captionBacking->Draw();
     if (label) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f m", distance);
-        label->SetText(text);
-        label->Draw();
+        // The backing follows the number's width, so that it hides no more of the arrow.
+        if (label->Text() != text) {
+            label->SetText(text);
+            if (labelBacking) labelBacking->SetRect(BackingRect(DrawnTextBox(*label)));
+        }
     }
+    if (labelBacking) labelBacking->Draw();
+    if (captionBacking) captionBacking->Draw();
+    if (label) label->Draw();
     if (second) second->Draw();
     if (caption) caption->Draw();
 }

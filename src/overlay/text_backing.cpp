@@ -39,12 +39,17 @@ platform::Rect DrawnTextBox(const TextObject& text, std::string_view sample)
     return {left, top, left + width, top + height};
 }
 
+platform::Rect BackingRect(const platform::Rect& box)
+{
+    const int32_t margin = std::max(2, PercentToPixels(kBackingMargin));
+    return {box.left - margin, box.top - margin, box.right + margin, box.bottom + margin};
+}
+
 ImageObject* CreateBacking(OverlayRenderer& renderer, const platform::Rect& box)
 {
     const Rgba& c = palette::kBacking;
     ImageObject* backing = renderer.CreateSolidRect(c.r, c.g, c.b, c.a);
-    const int32_t margin = std::max(2, PercentToPixels(kBackingMargin));
-    backing->SetRect({box.left - margin, box.top - margin, box.right + margin, box.bottom + margin});
+    backing->SetRect(BackingRect(box));
     return backing;
 }
 

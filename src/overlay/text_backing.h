@@ -15,8 +15,9 @@ class OverlayRenderer;
 // as its format aligns them.
 [[nodiscard]] platform::Rect DrawnTextBox(const TextObject& text, std::string_view sample = {});
 
-// A backing of the palette's colour over box grown by a small margin; null without a renderer's
-// device objects.
+// box grown by the backing's margin.
+[[nodiscard]] platform::Rect BackingRect(const platform::Rect& box);
+// A backing of the palette's colour over BackingRect(box).
 [[nodiscard]] ImageObject* CreateBacking(OverlayRenderer& renderer, const platform::Rect& box);
 
 // The smallest rectangle holding both.
