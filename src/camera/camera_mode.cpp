@@ -1,8 +1,8 @@
 #include "camera/camera_mode.h"
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/follower.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

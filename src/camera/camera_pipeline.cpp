@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "host_contract/host_pointers.h"
 #include "platform/clock.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
 #include "platform/files.h"
 #include "settings/settings_block.h"
 #include "support/damaged_file.h"
+#include "support/geometry.h"
 #include "support/log.h"
 #include "support/sized_text.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "host_contract/host_calls.h"
 #include "host_contract/host_pointers.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
+#include "support/geometry.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
 #include "host_contract/host_layout.h"
 #include "host_contract/host_pointers.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -1,9 +1,9 @@
 #pragma once
 // HostView: the per-frame digest of the host car's pose and motion that every camera mode
 // works from.
-#include "camera/camera_view.h"
 #include "camera/frame_clock.h"
 #include "camera/host_links.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

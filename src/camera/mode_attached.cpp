@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
 #include "settings/settings_block.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {

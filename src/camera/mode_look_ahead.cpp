@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {

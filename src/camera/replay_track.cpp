@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "camera/camera_math.h"
 #include "host_contract/host_layout.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace layout = host_layout;

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "host_contract/host_calls.h"
 #include "host_contract/host_pointers.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "support/geometry.h"
 #include "unit/host_attach.h"
 
 namespace orvo::test {

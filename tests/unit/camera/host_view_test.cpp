@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "camera/camera_math.h"
 #include "camera/frame_clock.h"
 #include "camera/host_links.h"
 #include "camera/host_view.h"
@@ -9,6 +8,7 @@
 #include "host_contract/host_pointers.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
+#include "support/geometry.h"
 #include "unit/host_attach.h"
 
 namespace orvo {
