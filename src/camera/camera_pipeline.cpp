@@ -66,7 +66,7 @@ void CameraEngine::UpdateCamera()
 
 void CameraEngine::RefreshCar()
 {
-    hostView.Update({params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1), params.F(param::kTargetOffset + 2)});
+    hostView.Update(ReadCarPose(hostView.links), {params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1), params.F(param::kTargetOffset + 2)});
 }
 
 void CameraEngine::UpdatePath()
@@ -187,19 +187,7 @@ void CameraEngine::UpdateCarProjection()
 
 void CameraEngine::WriteHostCamera(const CameraView& out)
 {
-    const HostLinks& links = hostView.links;
-    if (links.cameraTransform) {
-        for (uint32_t i = 0; i < 3; ++i) {
-            WriteHost<float>(links.cameraTransform + 12 * i, out.rotation.rows[i].x);
-            WriteHost<float>(links.cameraTransform + 12 * i + 4, out.rotation.rows[i].y);
-            WriteHost<float>(links.cameraTransform + 12 * i + 8, out.rotation.rows[i].z);
-        }
-        WriteHost<float>(links.cameraTransform + 0x24, out.position.x);
-        WriteHost<float>(links.cameraTransform + 0x28, out.position.y);
-        WriteHost<float>(links.cameraTransform + 0x2C, out.position.z);
-    }
-    WriteHost<float>(links.zoomValue, out.zoom);
-    WriteHost<float>(links.fieldOfViewOutput, out.fieldOfView);
+    ::orvo::WriteHostCamera(hostView.links, {out.rotation, out.position, out.fieldOfView, out.zoom});
     if (current_) current_->AfterHostWrite(view);
 }
 

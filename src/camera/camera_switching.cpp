@@ -109,15 +109,12 @@ void CameraEngine::ActivateCameraSystem()
     const HostLinks& links = hostView.links;
     if (links.presence) {
         // Continue the host's picture in the first frame.
-        for (uint32_t i = 0; i < 3; ++i)
-            view.rotation.rows[i] = {ReadHost<float>(links.cameraTransform + 12 * i),
-                                     ReadHost<float>(links.cameraTransform + 12 * i + 4),
-                                     ReadHost<float>(links.cameraTransform + 12 * i + 8)};
-        view.position = {ReadHost<float>(links.cameraTransform + 0x24), ReadHost<float>(links.cameraTransform + 0x28),
-                         ReadHost<float>(links.cameraTransform + 0x2C)};
+        const HostCamera host = ReadHostCamera(links);
+        view.rotation = host.rotation;
+        view.position = host.position;
         view.angles = AnglesFromRotation(view.rotation);
-        view.fieldOfView = ReadHost<float>(links.hostFieldOfView);
-        view.zoom = ReadHost<float>(links.zoomValue);
+        view.fieldOfView = host.fieldOfView;
+        view.zoom = host.zoom;
     }
     host_calls::SelectHostCamera(HostCameraObject(), kHostCameraOverridden, kPluginCallTag);
     ResetController();

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "camera/replay_track.h"
+#include "host_contract/replay_track.h"
 #include "support/geometry.h"
 
 namespace orvo {

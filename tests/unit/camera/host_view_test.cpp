@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "camera/frame_clock.h"
-#include "camera/host_links.h"
 #include "camera/host_view.h"
-#include "camera/replay_track.h"
 #include "host_contract/host_layout.h"
+#include "host_contract/host_links.h"
 #include "host_contract/host_pointers.h"
+#include "host_contract/replay_track.h"
 #include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 #include "support/geometry.h"
@@ -99,11 +99,11 @@ TEST_F(HostLinksTest, HostViewFollowsTheCarOnlyWhileLinked)
     PlaceCar({100, 200, 10}, turned);
     view.offsetA = {0.0f, -1.188537f, 0.607334f};
     view.offsetB = {0.0f, 0.5f, 0.0f};
-    view.Update({0.0f, 0.0f, 1.0f});
+    view.Update(ReadCarPose(view.links), {0.0f, 0.0f, 1.0f});
     EXPECT_EQ(view.anchor.x, 0.0f) << "not linked yet: nothing read";
 
     view.links = ReadHostLinks();
-    view.Update({0.0f, 0.0f, 1.0f});
+    view.Update(ReadCarPose(view.links), {0.0f, 0.0f, 1.0f});
     EXPECT_NEAR(view.anchor.x, 100.0f - 1.188537f, 1e-4f) << "1.19 m behind a car facing +x";
     EXPECT_NEAR(view.anchor.z, 10.607334f, 1e-4f);
     EXPECT_NEAR(view.target.x, 100.5f, 1e-4f);
@@ -119,10 +119,10 @@ TEST_F(HostLinksTest, MotionFromTwoAnchors)
     clock.advanceTicks = 5;
     clock.stageDelta = 0.5f;
     PlaceCar({0, 0, 0}, Rotation{});
-    view.Update({});
+    view.Update(ReadCarPose(view.links), {});
     view.UpdateMotion(clock, 0.0f, true);  // primes the last anchor
     PlaceCar({1, 10, 0}, Rotation{});       // 2 m/s right, 20 m/s forward
-    view.Update({});
+    view.Update(ReadCarPose(view.links), {});
     view.UpdateMotion(clock, 0.0f, false);
     EXPECT_NEAR(view.velocity.y, 20.0f, 1e-4f);
     EXPECT_NEAR(view.localVelocity.x, 2.0f, 1e-4f);
@@ -131,7 +131,7 @@ TEST_F(HostLinksTest, MotionFromTwoAnchors)
 
     clock.newSampleFlag = 0;  // no new host sample: the motion stays
     PlaceCar({50, 50, 0}, Rotation{});
-    view.Update({});
+    view.Update(ReadCarPose(view.links), {});
     view.UpdateMotion(clock, 0.0f, false);
     EXPECT_NEAR(view.velocity.y, 20.0f, 1e-4f);
 }

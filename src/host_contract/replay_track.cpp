@@ -1,4 +1,4 @@
-#include "camera/replay_track.h"
+#include "host_contract/replay_track.h"
 
 #include <algorithm>
 #include <cstring>
