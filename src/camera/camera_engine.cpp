@@ -2,10 +2,6 @@
 #include "camera/camera_engine.h"
 
 #include "camera/camera_modes.h"
-#include "host_contract/host_calls.h"
-#include "host_contract/host_layout.h"
-#include "host_contract/host_pointers.h"
-#include "platform/window.h"
 #include "settings/settings_block.h"
 
 namespace orvo {
@@ -79,26 +75,9 @@ int CameraEngine::PositionOfId(int32_t id) const
     return -1;
 }
 
-float CameraEngine::DistanceDriven() const { return ReadHost<float>(runtime.stage.distanceDriven); }
-float CameraEngine::StageClock() const { return ReadHost<float>(runtime.stage.stageClock); }
-
-int32_t CameraEngine::SampleCounter() const
-{
-    const HostAddress link = runtime.stage.sampleCounter ? runtime.stage.sampleCounter : hostView.links.sampleCounter;
-    return ReadHost<int32_t>(link);
-}
-
 bool CameraEngine::CarLineAt(double sample, Vec3& out) const
 {
     return ReplayTrack(replayObject).PositionAtSample(sample, out);
-}
-
-int32_t CameraEngine::HostCameraId() const { return ReadHost<int32_t>(HostCameraObject()); }
-
-bool CameraEngine::HostWindowInForeground() const
-{
-    void* window = Host().window;
-    return window && platform::ForegroundWindow() == window;
 }
 
 void CameraEngine::ResetController()
@@ -151,22 +130,6 @@ void CameraEngine::Release()
     }
     view.carScreenX = view.carScreenY = view.carBearing = 0.0f;
     UpdateFrameState();
-}
-
-void CameraEngine::OnFrameHook()
-{
-    if (!scenesBuiltThisRun_) {
-        scenesBuiltThisRun_ = true;
-        referenceDistance = host_calls::ReferenceDistance(ReadHostAddress(hostView.links.referenceInput));
-        RebuildScenes();
-    }
-    if (cameraSystemOn) UpdateCamera();
-}
-
-bool CameraEngine::BehaviourGateOpen() const
-{
-    const HostAddress site = Field(Host().base, host_layout::kBehaviourGateSite);
-    return ReadHost<uint8_t>(site) == host_layout::kBehaviourGateOpcode;
 }
 
 }  // namespace orvo

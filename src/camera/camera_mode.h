@@ -34,7 +34,6 @@ public:
     virtual void StoreParameters();
     virtual void LoadParameters();
     virtual void Leave() {}
-    virtual void AfterHostWrite(CameraView&) {}
     virtual void Action(int) {}
     virtual void SecondaryAction(int) {}
     [[nodiscard]] virtual bool ShowsCompass() const { return false; }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "camera/camera_engine.h"
-#include "host_contract/host_calls.h"
 #include "host_contract/host_pointers.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
@@ -100,7 +99,7 @@ void CameraEngine::ToggleCameraSystem(bool fromHost)
     if (companionActive && lastHostCameraId != kHostCameraTrackside) return;
     // The host gets its own camera back; before it ever reported one, its first camera.
     const int32_t hostCamera = companionActive || lastHostCameraId < 0 ? kHostCameraOverridden : lastHostCameraId;
-    host_calls::SelectHostCamera(HostCameraObject(), hostCamera, kPluginCallTag);
+    events->SelectHostCamera(hostCamera);
 }
 
 void CameraEngine::ActivateCameraSystem()
@@ -116,7 +115,7 @@ void CameraEngine::ActivateCameraSystem()
         view.fieldOfView = host.fieldOfView;
         view.zoom = host.zoom;
     }
-    host_calls::SelectHostCamera(HostCameraObject(), kHostCameraOverridden, kPluginCallTag);
+    events->SelectHostCamera(kHostCameraOverridden);
     ResetController();
     runtime.resetFlag = 1;
     poseLive_ = false;

@@ -57,7 +57,7 @@ void ChaseMode::Behave(CameraView& pose, bool restart)
 
     Vec3 line = car.carPosition;
     const double samples = look * kSamplesPerSecond;
-    engine_.CarLineAt(engine_.SampleCounter() + (lead ? samples : -samples), line);
+    engine_.CarLineAt(engine_.Frame().stage.sampleCounter + (lead ? samples : -samples), line);
     const Vec3 offset{p.F(param::kChaseOffset), p.F(param::kChaseOffset + 1), p.F(param::kChaseOffset + 2)};
     Vec3 point = line + Vec3{0.0f, 0.0f, car.anchor.z - car.carPosition.z} + LocalToWorld(car.carRotation, Vec3{}, offset);
     const Vec3 away = point - car.carPosition;

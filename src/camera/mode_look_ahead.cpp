@@ -63,13 +63,13 @@ void LookAheadMode::Behave(CameraView& pose, bool restart)
     const CameraParams& p = *liveParams;
     const HostView& car = engine_.hostView;
     const float dt = engine_.clock.stageDelta;
-    const float distanceDriven = engine_.DistanceDriven();
+    const float distanceDriven = engine_.Frame().stage.distanceDriven;
     if (restart) lineBlend_ = fixedBlend_ = 0.0f;
     pose.position = car.target;
 
     const float look = std::max(p.F(param::kLookAheadTime), kMinLookAhead);
     Vec3 line;
-    bool usable = engine_.CarLineAt(engine_.SampleCounter() + look * kSamplesPerSecond, line);
+    bool usable = engine_.CarLineAt(engine_.Frame().stage.sampleCounter + look * kSamplesPerSecond, line);
     if (usable) {
         const Vec3 d = WorldToLocal(car.carRotation, Vec3{}, line - pose.position);
         const float planar = std::sqrt(d.x * d.x + d.y * d.y);

@@ -38,7 +38,7 @@ void TracksideMode::UpdateAutomatic()
     SceneState& scenes = engine_.scenes;
     // Without scenes there is nothing to cut to: the camera keeps its stand.
     if (!engine_.replayObject || scenes.scenes.empty()) return;
-    const int32_t index = SceneIndexAt(scenes.scenes, engine_.DistanceDriven(), engine_.settings->sceneSpacing * 0.5f);
+    const int32_t index = SceneIndexAt(scenes.scenes, engine_.Frame().stage.distanceDriven, engine_.settings->sceneSpacing * 0.5f);
     if (index == scenes.currentIndex) return;
     scenes.currentIndex = index;
     engine_.Pose().position = scenes.scenes[static_cast<size_t>(index)].position;

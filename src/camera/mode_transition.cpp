@@ -86,7 +86,7 @@ void TransitionMode::Behave(CameraView& pose, bool restart)
     float u;
     if (p.I(param::kTransitionByDistance)) {
         const float from = p.F(param::kTransitionStartDistance), to = p.F(param::kTransitionEndDistance);
-        const float d = engine_.DistanceDriven();
+        const float d = engine_.Frame().stage.distanceDriven;
         u = to != from ? (d - from) / (to - from) : (d >= to ? 1.0f : 0.0f);
     } else {
         const float duration = p.F(param::kTransitionDuration);

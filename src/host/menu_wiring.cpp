@@ -76,7 +76,7 @@ void OrvoCore::BuildOverlayParts()
         const int position = camera.PositionOfId(kTransitionId);
         if (position < 0) return;
         camera.ModeAt(position).SecondaryAction(view);
-        camera.WriteHostCamera(camera.view);
+        WriteViewToHost(camera, camera.view);
     };
     links.rebuildScenes = [this] { camera.RebuildScenes(); };
     links.hostOptionByte = [this](bool on) { WriteHost<uint8_t>(camera.hostView.links.optionByte, on ? 1 : 0); };

@@ -52,13 +52,20 @@ CarPose ReadCarPose(const HostLinks& links)
     return car;
 }
 
+StageValues ReadStageValues(const HostLinks& links, const StageLinks& stage)
+{
+    StageValues values;
+    values.stageClock = ReadHost<float>(stage.stageClock);
+    values.sampleCounter = ReadHost<int32_t>(stage.sampleCounter ? stage.sampleCounter : links.sampleCounter);
+    values.distanceDriven = ReadHost<float>(stage.distanceDriven);
+    return values;
+}
+
 HostFrame ReadHostFrame(const HostLinks& links, const StageLinks& stage, bool withReferenceDistance)
 {
     HostFrame frame;
     frame.car = ReadCarPose(links);
-    frame.stageClock = ReadHost<float>(stage.stageClock);
-    frame.sampleCounter = ReadHost<int32_t>(stage.sampleCounter ? stage.sampleCounter : links.sampleCounter);
-    frame.distanceDriven = ReadHost<float>(stage.distanceDriven);
+    frame.stage = ReadStageValues(links, stage);
     frame.hostCameraId = ReadHost<int32_t>(HostCameraObject());
     frame.gameMode = CurrentGameMode();
     frame.behaviourGateOpen = BehaviourGateOpen();

@@ -17,11 +17,16 @@ struct CarPose {
     float raceScalar = 0.0f;
 };
 
-struct HostFrame {
-    CarPose car;
+// The stage's clocks and the car's progress.
+struct StageValues {
     float stageClock = 0.0f;  // seconds, wraps at 60
     int32_t sampleCounter = 0;
     float distanceDriven = 0.0f;  // metres
+};
+
+struct HostFrame {
+    CarPose car;
+    StageValues stage;
     int32_t hostCameraId = 0;
     int32_t gameMode = 0;
     bool behaviourGateOpen = false;  // the host lets the camera behaviours move
@@ -31,6 +36,7 @@ struct HostFrame {
 };
 
 [[nodiscard]] CarPose ReadCarPose(const HostLinks& links);
+[[nodiscard]] StageValues ReadStageValues(const HostLinks& links, const StageLinks& stage);
 [[nodiscard]] HostFrame ReadHostFrame(const HostLinks& links, const StageLinks& stage, bool withReferenceDistance);
 
 // The host camera's transform, field of view and zoom.
