@@ -5,8 +5,9 @@
 // scenes and the recorded path.
 //
 // A frame is a function of what it is handed: the host's frame snapshot, the input and the
-// time since the last frame. It writes nothing into the host; the host layer writes the view
-// it returns and carries out its requests (CameraEngineEvents).
+// time since the last frame (and the run's replay track, read through the contract). It writes
+// nothing into the host; the host layer writes the view it returns and carries out its
+// requests (CameraEngineEvents).
 #include <array>
 #include <memory>
 #include <string>
