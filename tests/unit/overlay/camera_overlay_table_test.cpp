@@ -26,7 +26,9 @@ TEST_F(MenuTreeTest, EveryCameraOfTheTableHasItsMenuAndHelpPage)
         ASSERT_NE(menu, nullptr);
         EXPECT_GT(menu->items.size(), 1u) << "more than the camera selector";
         EXPECT_NE(core.overlay.pages->pages.Find(core.overlay.pages->PageName(camera.id)), nullptr);
+#ifdef ORVO_SHIPPED_TEXTS
         EXPECT_FALSE(GetText(CameraPageTextTable(camera.id), "intro").empty());
+#endif
     }
     for (const CameraOverlayRow& row : overlay) {
         EXPECT_TRUE(cameras.count(row.cameraId)) << "a row for no camera: " << row.cameraId;
