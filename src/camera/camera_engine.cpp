@@ -1,6 +1,8 @@
 // The engine's construction, host links and lifecycle, and the frame hook's share.
 #include "camera/camera_engine.h"
 
+#include "camera/camera_ids.h"
+#include "camera/camera_mode_table.h"
 #include "camera/camera_modes.h"
 #include "settings/settings_block.h"
 
@@ -19,15 +21,7 @@ CameraEngineEvents& QuietEvents()
 
 CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&QuietEvents())
 {
-    modes_[0] = std::make_unique<FreeCameraMode>(*this);
-    modes_[1] = std::make_unique<AttachedMode>(*this);
-    modes_[2] = std::make_unique<TracksideMode>(*this);
-    modes_[3] = std::make_unique<OrbitMode>(*this);
-    modes_[4] = std::make_unique<ChaseMode>(*this);
-    modes_[5] = std::make_unique<CarRelativeMode>(*this);
-    modes_[6] = std::make_unique<LookAheadMode>(*this);
-    modes_[7] = std::make_unique<TransitionMode>(*this);
-    modes_[8] = std::make_unique<PathMode>(*this);
+    for (const CameraModeRow& row : CameraModeTable()) modes_.push_back(row.make(*this, row));
     for (auto& mode : modes_) mode->ResetParameters();
     for (int i = 0; i < param::kFollowerChannelCount; ++i)
         followers[static_cast<size_t>(i)].Bind(&params, param::kFollowerChannels + i * param::kFollowerChannelWords);
@@ -39,7 +33,7 @@ CameraEngine::~CameraEngine() = default;
 
 void CameraEngine::Start()
 {
-    SelectCamera(1, view);
+    SelectCamera(camera_id::kAttached, view);
 }
 
 void CameraEngine::SetEvents(CameraEngineEvents* next)
@@ -70,7 +64,7 @@ std::vector<std::string> CameraEngine::CameraNames() const
 
 int CameraEngine::PositionOfId(int32_t id) const
 {
-    for (int i = 0; i < kCameraCount; ++i)
+    for (int i = 0; i < CameraCount(); ++i)
         if (modes_[static_cast<size_t>(i)]->id == id) return i;
     return -1;
 }

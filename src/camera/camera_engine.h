@@ -32,7 +32,6 @@ namespace orvo {
 class InputState;
 struct Settings;
 
-inline constexpr int kCameraCount = 9;
 inline constexpr int32_t kHostCameraOverridden = 1;  // the host camera the plug-in drives
 inline constexpr int32_t kHostCameraTrackside = 7;
 
@@ -110,6 +109,8 @@ public:
     // What the flag hook reports: the active mode's host option word.
     [[nodiscard]] int32_t HostOptionWordFlag() const { return hostOptionWord; }
 
+    // The camera list, built from the camera-mode table: ids, names and modes by position.
+    [[nodiscard]] int CameraCount() const { return static_cast<int>(modes_.size()); }
     [[nodiscard]] std::vector<int32_t> CameraIds() const;
     [[nodiscard]] std::vector<std::string> CameraNames() const;
     [[nodiscard]] CameraMode* Current() const { return current_; }
@@ -179,7 +180,7 @@ private:
     void UpdateFrameState();
     void Aim(CameraView& target, Vec3 point);
 
-    std::array<std::unique_ptr<CameraMode>, kCameraCount> modes_;
+    std::vector<std::unique_ptr<CameraMode>> modes_;
     CameraMode* current_ = nullptr;
     // The behaviour's own pose; offsets and shake go on top of it into the view each frame.
     CameraView pose_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "camera/camera_engine.h"
+#include "camera/camera_ids.h"
 #include "host_contract/host_pointers.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
@@ -16,9 +17,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int32_t kTracksideId = 2;
-constexpr int32_t kFreeCameraId = 0;
-constexpr int32_t kPathId = 8;
 constexpr float kAnnounceSeconds = 5.0f;
 constexpr float kFreeCameraNoticeSeconds = 5.0f;
 constexpr float kTakeNoticeSeconds = 6.0f;
@@ -48,7 +46,7 @@ void CameraEngine::SwitchToPosition(bool force, bool announce)
     runtime.resetFlag = 1;
     poseLive_ = false;
     ResetController();
-    if (currentPosition >= 0 && currentPosition < kCameraCount)
+    if (currentPosition >= 0 && currentPosition < CameraCount())
         SelectCamera(modes_[static_cast<size_t>(currentPosition)]->id, view);
     if (!current_) {
         automaticMode = false;
@@ -62,7 +60,7 @@ void CameraEngine::SwitchToPosition(bool force, bool announce)
         std::string text = ORVO_TEXT("Camera: ");
         text += current_->name;
         text += ORVO_TEXT(" ready");
-        const bool timed = automaticMode || current_->id == kFreeCameraId;
+        const bool timed = automaticMode || current_->id == camera_id::kFree;
         events->ShowNotification(text, timed ? kAnnounceSeconds : FLT_MAX);
     }
     events->SetCompassVisible(current_->ShowsCompass());
@@ -81,7 +79,7 @@ void CameraEngine::TurnOn()
 
 void CameraEngine::ToggleCameraSystem(bool fromHost)
 {
-    if (!fromHost && automaticMode && companionActive && current_ && current_->id == kTracksideId) {
+    if (!fromHost && automaticMode && companionActive && current_ && current_->id == camera_id::kTrackside) {
         events->ToggleCompanionElement();
         return;
     }
@@ -133,8 +131,8 @@ void CameraEngine::StepCamera(int delta)
         return;
     }
     currentPosition += delta;
-    if (currentPosition >= kCameraCount) currentPosition = 0;
-    if (currentPosition < 0) currentPosition = kCameraCount - 1;
+    if (currentPosition >= CameraCount()) currentPosition = 0;
+    if (currentPosition < 0) currentPosition = CameraCount() - 1;
     SwitchToPosition(false, true);
 }
 
@@ -145,7 +143,7 @@ void CameraEngine::ResetToTrackside()
     events->SetCompassVisible(false);
     scenes.currentIndex = -1;
     automaticMode = true;
-    currentPosition = PositionOfId(kTracksideId);
+    currentPosition = PositionOfId(camera_id::kTrackside);
     SwitchToPosition(true, false);
 }
 
@@ -156,7 +154,7 @@ void CameraEngine::ToggleFreeCamera()
         TurnOn();
         currentPosition = 0;
         SwitchToPosition(false, false);
-    } else if (current_ && current_->id == kFreeCameraId) {
+    } else if (current_ && current_->id == camera_id::kFree) {
         CameraMode* freeCamera = current_;
         ToggleCameraSystem(false);
         freeCamera->wasEntered = false;
@@ -164,7 +162,7 @@ void CameraEngine::ToggleFreeCamera()
         currentPosition = 0;
         SwitchToPosition(false, false);
     }
-    if (cameraSystemOn && current_ && current_->id == kFreeCameraId) {
+    if (cameraSystemOn && current_ && current_->id == camera_id::kFree) {
         events->ShowNotification(FillIn(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("freeCameraOn")), ORVO_TEXT("key"),
                                         events->HandBackKeyText()),
                                  kFreeCameraNoticeSeconds);
@@ -230,7 +228,7 @@ void CameraEngine::RebuildScenes()
 
 void CameraEngine::StartRecording()
 {
-    if (!current_ || current_->id != kPathId || automaticMode) return;
+    if (!current_ || current_->id != camera_id::kPath || automaticMode) return;
     path.StartRecording(runtime.stageIdentity, *params.IntAt(param::kPathAnglesOnly));
     UpdateFrameState();
     // Shown as long as the take runs: the badge alone is easy to miss.

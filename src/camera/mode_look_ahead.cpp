@@ -4,7 +4,6 @@
 #include "camera/camera_engine.h"
 #include "camera/camera_modes.h"
 #include "support/geometry.h"
-#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -33,29 +32,11 @@ constexpr Vec3 kSecondLandmark{337.19f, 1117.98f, 133.15f};
 
 }  // namespace
 
-LookAheadMode::LookAheadMode(CameraEngine& engine)
-    : CameraMode(engine, 7, ORVO_TEXT("Look-ahead camera"), CameraKind::Automatic)
-{
-}
-
 void LookAheadMode::Enter(CameraView& view)
 {
     wasEntered = true;
     view.baseZoom = 0.1f;
     view.fieldOfView = engine_.carRecord.firstFieldOfView;
-}
-
-void LookAheadMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetF(param::kLookAheadTime, 1.5f);
-    p.SetF(param::kTargetOffset, 0.0f);
-    p.SetF(param::kTargetOffset + 1, 0.0f);
-    p.SetF(param::kTargetOffset + 2, 0.0f);
-    p.SetI(param::kHostOptionByte, 1);
-    p.SetI(param::kHostOptionWord, 1);
-    InstallDefaults(p);
 }
 
 void LookAheadMode::Behave(CameraView& pose, bool restart)

@@ -15,11 +15,6 @@ constexpr float kMaxFieldOfView = 200.0f;
 
 }  // namespace
 
-TransitionMode::TransitionMode(CameraEngine& engine)
-    : CameraMode(engine, 5, ORVO_TEXT("Transition camera"), CameraKind::Flyable)
-{
-}
-
 void TransitionMode::Enter(CameraView& view)
 {
     wasEntered = true;
@@ -27,18 +22,6 @@ void TransitionMode::Enter(CameraView& view)
 }
 
 void TransitionMode::OnActivated() { ProximityPlacement(); }
-
-void TransitionMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetI(param::kTransitionApplyPosition, 1);
-    p.SetI(param::kTransitionApplyAngles, 1);
-    p.SetI(param::kTransitionApplyFov, 1);
-    p.SetI(param::kTransitionKeepGoing, 0);
-    p.SetF(param::kTransitionDuration, 8.0f);
-    InstallDefaults(p);
-}
 
 void TransitionMode::UpdateAutomatic()
 {

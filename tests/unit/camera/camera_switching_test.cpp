@@ -160,7 +160,7 @@ TEST_F(SwitchingTest, HostResetReturnsToTheFreeCameraAndLeavesEveryMode)
     engine.ResetToFirstCamera();
     EXPECT_EQ(engine.currentPosition, 0);
     EXPECT_EQ(engine.Current()->id, 0);
-    for (int i = 0; i < kCameraCount; ++i) {
+    for (int i = 0; i < engine.CameraCount(); ++i) {
         const CameraMode& mode = engine.ModeAt(i);
         if (mode.id == 2 || mode.id == 4 || mode.id == 6 || mode.id == 7 || mode.id == 8) continue;  // no leave slot
         EXPECT_FALSE(mode.wasEntered) << mode.name;
