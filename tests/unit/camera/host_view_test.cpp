@@ -2,6 +2,9 @@
 
 #include "camera/frame_clock.h"
 #include "camera/host_view.h"
+#include "engine_fixture.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_frame.h"
 #include "host_contract/host_layout.h"
 #include "host_contract/host_links.h"
 #include "host_contract/host_pointers.h"
@@ -134,6 +137,71 @@ TEST_F(HostLinksTest, MotionFromTwoAnchors)
     view.Update(ReadCarPose(view.links), {});
     view.UpdateMotion(clock, 0.0f, false);
     EXPECT_NEAR(view.velocity.y, 20.0f, 1e-4f);
+}
+
+TEST_F(HostLinksTest, FrameSnapshotTakesEachValueFromItsPlace)
+{
+    test::AttachToHost(host, {0x5000, 1280, 720, reinterpret_cast<void*>(0x6000)});
+    const Rotation turned = RotationFromAngles({kPi / 2, 0.0f, 0.0f});
+    PlaceCar({100, 200, 10}, turned);
+    const sim::HostObjects& objects = host.Objects();
+    host.Write<float>(objects.raceState + host_layout::kStageClock, 12.5f);
+    host.Write<float>(objects.raceState + host_layout::kDistanceDriven, 340.0f);
+    host.Write<float>(objects.raceState + host_layout::kRaceScalar, 0.25f);
+    host.Write<int32_t>(objects.sampleOwner + host_layout::kSampleCounter, 9000);
+    host.Write<uint8_t>(host.Base() + host_layout::kBehaviourGateSite, host_layout::kBehaviourGateOpcode);
+    host.SetHostCameraId(3);
+    host.WriteGameMode(8);
+    static int referenceCalls = 0;
+    referenceCalls = 0;
+    const auto savedDistance = host_calls::ReferenceDistance;
+    host_calls::ReferenceDistance = [](HostAddress) { return static_cast<float>(++referenceCalls * 100); };
+
+    const HostLinks links = ReadHostLinks();
+    const StageLinks stage = ReadStageLinks();
+    const HostFrame frame = ReadHostFrame(links, stage, false);
+    EXPECT_TRUE(frame.car.present);
+    test::ExpectNearVec(frame.car.position, {100, 200, 10}, 0.0f);
+    test::ExpectNearVec(frame.car.rotation.rows[1], turned.rows[1], 0.0f);
+    EXPECT_EQ(frame.car.raceScalar, 0.25f);
+    EXPECT_EQ(frame.stage.stageClock, 12.5f);
+    EXPECT_EQ(frame.stage.distanceDriven, 340.0f);
+    EXPECT_EQ(frame.stage.sampleCounter, 9000);
+    EXPECT_EQ(frame.hostCameraId, 3);
+    EXPECT_EQ(frame.gameMode, 8);
+    EXPECT_TRUE(frame.behaviourGateOpen);
+    EXPECT_TRUE(frame.windowInForeground);
+    EXPECT_EQ(frame.clientRect.Width(), 1280);
+    EXPECT_EQ(referenceCalls, 0) << "the host's function is called only when asked";
+    EXPECT_EQ(ReadHostFrame(links, stage, true).referenceDistance, 100.0f);
+
+    host.Write<uint8_t>(host.Base() + host_layout::kBehaviourGateSite, 0x74);
+    fake::Window().foreground = false;
+    const HostFrame shut = ReadHostFrame(links, StageLinks{}, false);
+    EXPECT_FALSE(shut.behaviourGateOpen);
+    EXPECT_FALSE(shut.windowInForeground);
+    EXPECT_EQ(shut.stage.sampleCounter, 9000) << "before a stage loads, the run's own sample link";
+    EXPECT_EQ(shut.stage.stageClock, 0.0f);
+    EXPECT_FALSE(ReadHostFrame(HostLinks{}, stage, false).car.present) << "no car view, no car";
+    host_calls::ReferenceDistance = savedDistance;
+}
+
+TEST_F(HostLinksTest, HostCameraWrittenReadsBack)
+{
+    const HostLinks links = ReadHostLinks();
+    HostCamera camera;
+    camera.rotation = RotationFromAngles({0.3f, -0.2f, 0.1f});
+    camera.position = {1.0f, 2.0f, 3.0f};
+    camera.fieldOfView = 55.0f;
+    camera.zoom = 1.5f;
+    WriteHostCamera(links, camera);
+    const HostCamera back = ReadHostCamera(links);
+    for (int i = 0; i < 3; ++i) test::ExpectNearVec(back.rotation.rows[i], camera.rotation.rows[i], 0.0f);
+    test::ExpectNearVec(back.position, camera.position, 0.0f);
+    EXPECT_EQ(back.zoom, 1.5f);
+    EXPECT_EQ(host.Read<float>(host.Base() + host_layout::kFieldOfViewOutput), 55.0f)
+        << "the field of view goes where the host draws with it";
+    WriteHostCamera(HostLinks{}, camera);  // nothing known: nothing written, nothing breaks
 }
 
 TEST_F(HostLinksTest, ReplayCountBeyondTheRecordAreaIsClamped)
