@@ -4,7 +4,7 @@
 // near plane have no place on the screen; a line that crosses it is cut there.
 #include <optional>
 
-#include "camera/camera_view.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

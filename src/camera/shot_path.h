@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "camera/camera_view.h"
-#include "camera/quaternion.h"
+#include "support/geometry.h"
+#include "support/quaternion.h"
 #include "camera/shot_curves.h"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 #include "camera/lens_projection.h"
 
 namespace orvo {
