@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
+#include "camera/camera_ids.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
 #include "support/geometry.h"
@@ -13,7 +14,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int32_t kPathId = 8;
 constexpr float kReadoutSeconds = 2.5f;
 constexpr float kTakeEndedSeconds = 3.0f;
 constexpr double kSubjectLeadSamples = 360.0;  // half a second of host samples
@@ -63,7 +63,7 @@ void CameraEngine::UpdateCamera(InputState& input, CameraFrameOutput& out)
         runtime.userFlown = 1;
         if (controller && foreground) controller->Update(view, controllerDt);
     }
-    if (current_->id == kPathId) UpdatePath();
+    if (current_->id == camera_id::kPath) UpdatePath();
     if (automaticMode && current_->kind != CameraKind::Free) ApplyBehaviour();
     UpdateZoom();
     out.viewWritten = true;
