@@ -6,6 +6,7 @@
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "overlay/camera_overlay_table.h"
 #include "overlay/menu_tree_items.h"
 #include "overlay/overlay_renderer.h"
 #include "overlay/text_palette.h"
@@ -204,29 +205,22 @@ void OrvoOverlayMenus::CreateMainMenu()
     BuildGameOptionsAndSound();
     BuildMoreOptions();
     BuildPlacement();
-    BuildFreeCamera(0);
     BuildFreeCameraSettings();
     BuildMouse();
     BuildFlyingSpeeds();
     BuildMouseWheel();
     BuildGamepad();
     BuildFlyingControls();
-    BuildAttached(1);
     BuildAimPoint();
     BuildAttachedOptions();
-    BuildTrackside(2);
-    BuildOrbit(3);
     BuildOrbitSmoothing();
-    BuildChase(4);
-    BuildTransition(5);
     BuildTransitionOptions();
-    BuildCarRelative(6);
-    BuildLookAhead(7);
     BuildLookTarget();
-    BuildPath(8);
     BuildPathOptions();
     BuildPathSmoothing();
     BuildPathBanking();
+    for (const CameraOverlayRow& row : CameraOverlayTable())
+        if (HasCamera(row.cameraId)) (this->*row.buildMenu)(row.cameraId);
 
     for (const auto& [name, menu] : menus_.Menus()) {
         MenuStyle& s = menu->style;
