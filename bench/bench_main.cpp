@@ -79,6 +79,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RegisterFrameBenchmarks();
     RegisterDataBenchmarks();
+    RegisterShotBenchmarks();
     RegisterStartupBenchmark(SelfPath(), runs ? std::atoi(runs) : 20);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

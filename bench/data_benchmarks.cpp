@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "camera/camera_path.h"
-#include "camera/replay_track.h"
+#include "host_contract/replay_track.h"
 #include "frame_benchmarks.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"

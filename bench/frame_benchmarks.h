@@ -11,6 +11,7 @@ namespace orvo::bench {
 
 void RegisterFrameBenchmarks();
 void RegisterDataBenchmarks();
+void RegisterShotBenchmarks();
 // Each run starts a fresh process of this program with --orvo_startup_once.
 void RegisterStartupBenchmark(const std::string& self, int runs);
 

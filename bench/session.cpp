@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
 #include "host/host_entries.h"
 #include "host_contract/host_pointers.h"
@@ -16,6 +15,7 @@
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
+#include "support/geometry.h"
 
 namespace orvo::bench {
 namespace {

@@ -27,8 +27,10 @@ TARGETS = [
     ("path/resample", "ns", 2e6),
     ("start-up/", "ns", 20e6),
     ("texts/", "ns", 50e6),
+    ("shot/build", "ns", 1e6),
+    ("shot/evaluate", "ns", 500),
 ]
-PER_FRAME = ("pipeline/", "host frame/", "whole frame/", "path/playback", "pad/")
+PER_FRAME = ("pipeline/", "host frame/", "whole frame/", "path/playback", "pad/", "shot/evaluate")
 # With everything shown, the overlay's draw calls a frame on the real device.
 DEVICE_DRAW_LIMIT = 10
 

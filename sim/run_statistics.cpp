@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 

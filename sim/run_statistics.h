@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/camera_view.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "camera/camera_math.h"
 #include "stage_scenery.h"
+#include "support/geometry.h"
 
 #ifdef _WIN32
 #include <d3d9.h>

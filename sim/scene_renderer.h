@@ -5,8 +5,8 @@
 // overlay: no depth buffer, no fog.
 #include <cstdint>
 
-#include "camera/camera_view.h"
 #include "stage_model.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 

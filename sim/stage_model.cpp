@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "camera/camera_math.h"
 #include "host_contract/host_layout.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 namespace layout = orvo::host_layout;

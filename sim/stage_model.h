@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "camera/camera_view.h"
 #include "sim_host.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 

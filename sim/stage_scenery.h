@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "camera/camera_view.h"
 #include "stage_model.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 

@@ -1,8 +1,8 @@
 // Prints the plug-in's default keys and gamepad buttons for the user README, straight from the
 // command table and the table of fixed keys that the plug-in registers its keys from, so the
 // printed table cannot drift from the product. A pad code without a name fails the run. The
-// README's list of cameras comes the same way: the engine's cameras, each with the opening of
-// its help page.
+// README's list of cameras comes the same way: the camera-mode table's rows, each with the
+// opening of its help page.
 //
 //   orvo_key_table --keys texts.toml    the table
 //   orvo_key_table --cameras texts.toml the cameras, in the order the camera keys step through them
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "camera/camera_engine.h"
+#include "camera/camera_mode_table.h"
 #include "host/plugin_paths.h"
 #include "input/command_table.h"
 #include "input/key_codes.h"
@@ -110,11 +110,9 @@ bool LoadTexts(const char* textsPath)
 // A camera action's lines: its one name, then what it does for each camera that uses it.
 void AddCameraAction(std::vector<Row>& rows, const CommandRow& command)
 {
-    static CameraEngine engine;
-    for (int i = 0; i < kCameraCount; ++i) {
-        const CameraMode& mode = engine.ModeAt(i);
-        const std::string what = CameraActionText(mode.id, command.id);
-        if (!what.empty()) rows.push_back({"", "  " + mode.name + ": " + what, ""});
+    for (const CameraModeRow& camera : CameraModeTable()) {
+        const std::string what = CameraActionText(camera.id, command.id);
+        if (!what.empty()) rows.push_back({"", "  " + std::string(camera.name) + ": " + what, ""});
     }
 }
 
@@ -193,17 +191,17 @@ void PrintWrapped(const std::string& head, size_t indent, const std::string& tex
 int PrintCameras(const char* textsPath)
 {
     if (!LoadTexts(textsPath)) return 1;
-    static CameraEngine engine;
+    const std::vector<CameraModeRow> cameras = CameraModeTable();
     size_t nameWidth = 0;
-    for (int i = 0; i < kCameraCount; ++i) nameWidth = std::max(nameWidth, engine.ModeAt(i).name.size());
-    for (int i = 0; i < kCameraCount; ++i) {
-        const CameraMode& mode = engine.ModeAt(i);
-        const std::string intro = GetText(CameraPageTextTable(mode.id), "intro");
+    for (const CameraModeRow& camera : cameras) nameWidth = std::max(nameWidth, std::string(camera.name).size());
+    for (const CameraModeRow& camera : cameras) {
+        const std::string name = camera.name;
+        const std::string intro = GetText(CameraPageTextTable(camera.id), "intro");
         if (intro.empty()) {
-            std::fprintf(stderr, "key table: no help page text for the %s\n", mode.name.c_str());
+            std::fprintf(stderr, "key table: no help page text for the %s\n", name.c_str());
             return 1;
         }
-        PrintWrapped("  " + mode.name, nameWidth + 4, std::string(WhoMovesIt(mode.kind)) + " " + FirstSentence(intro));
+        PrintWrapped("  " + name, nameWidth + 4, std::string(WhoMovesIt(camera.kind)) + " " + FirstSentence(intro));
     }
     return 0;
 }

@@ -1,11 +1,9 @@
 // The engine's construction, host links and lifecycle, and the frame hook's share.
 #include "camera/camera_engine.h"
 
+#include "camera/camera_ids.h"
+#include "camera/camera_mode_table.h"
 #include "camera/camera_modes.h"
-#include "host_contract/host_calls.h"
-#include "host_contract/host_layout.h"
-#include "host_contract/host_pointers.h"
-#include "platform/window.h"
 #include "settings/settings_block.h"
 
 namespace orvo {
@@ -23,15 +21,7 @@ CameraEngineEvents& QuietEvents()
 
 CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&QuietEvents())
 {
-    modes_[0] = std::make_unique<FreeCameraMode>(*this);
-    modes_[1] = std::make_unique<AttachedMode>(*this);
-    modes_[2] = std::make_unique<TracksideMode>(*this);
-    modes_[3] = std::make_unique<OrbitMode>(*this);
-    modes_[4] = std::make_unique<ChaseMode>(*this);
-    modes_[5] = std::make_unique<CarRelativeMode>(*this);
-    modes_[6] = std::make_unique<LookAheadMode>(*this);
-    modes_[7] = std::make_unique<TransitionMode>(*this);
-    modes_[8] = std::make_unique<PathMode>(*this);
+    for (const CameraModeRow& row : CameraModeTable()) modes_.push_back(row.make(*this, row));
     for (auto& mode : modes_) mode->ResetParameters();
     for (int i = 0; i < param::kFollowerChannelCount; ++i)
         followers[static_cast<size_t>(i)].Bind(&params, param::kFollowerChannels + i * param::kFollowerChannelWords);
@@ -43,7 +33,7 @@ CameraEngine::~CameraEngine() = default;
 
 void CameraEngine::Start()
 {
-    SelectCamera(1, view);
+    SelectCamera(camera_id::kAttached, view);
 }
 
 void CameraEngine::SetEvents(CameraEngineEvents* next)
@@ -74,31 +64,14 @@ std::vector<std::string> CameraEngine::CameraNames() const
 
 int CameraEngine::PositionOfId(int32_t id) const
 {
-    for (int i = 0; i < kCameraCount; ++i)
+    for (int i = 0; i < CameraCount(); ++i)
         if (modes_[static_cast<size_t>(i)]->id == id) return i;
     return -1;
-}
-
-float CameraEngine::DistanceDriven() const { return ReadHost<float>(runtime.stage.distanceDriven); }
-float CameraEngine::StageClock() const { return ReadHost<float>(runtime.stage.stageClock); }
-
-int32_t CameraEngine::SampleCounter() const
-{
-    const HostAddress link = runtime.stage.sampleCounter ? runtime.stage.sampleCounter : hostView.links.sampleCounter;
-    return ReadHost<int32_t>(link);
 }
 
 bool CameraEngine::CarLineAt(double sample, Vec3& out) const
 {
     return ReplayTrack(replayObject).PositionAtSample(sample, out);
-}
-
-int32_t CameraEngine::HostCameraId() const { return ReadHost<int32_t>(HostCameraObject()); }
-
-bool CameraEngine::HostWindowInForeground() const
-{
-    void* window = Host().window;
-    return window && platform::ForegroundWindow() == window;
 }
 
 void CameraEngine::ResetController()
@@ -151,22 +124,6 @@ void CameraEngine::Release()
     }
     view.carScreenX = view.carScreenY = view.carBearing = 0.0f;
     UpdateFrameState();
-}
-
-void CameraEngine::OnFrameHook()
-{
-    if (!scenesBuiltThisRun_) {
-        scenesBuiltThisRun_ = true;
-        referenceDistance = host_calls::ReferenceDistance(ReadHostAddress(hostView.links.referenceInput));
-        RebuildScenes();
-    }
-    if (cameraSystemOn) UpdateCamera();
-}
-
-bool CameraEngine::BehaviourGateOpen() const
-{
-    const HostAddress site = Field(Host().base, host_layout::kBehaviourGateSite);
-    return ReadHost<uint8_t>(site) == host_layout::kBehaviourGateOpcode;
 }
 
 }  // namespace orvo

@@ -3,6 +3,11 @@
 // that turns the active mode into the host camera's transform, field of view and zoom. It also
 // switches the camera system on and off, steps through the modes and keeps the trackside
 // scenes and the recorded path.
+//
+// A frame is a function of what it is handed: the host's frame snapshot, the input and the
+// time since the last frame (and the run's replay track, read through the contract). It writes
+// nothing into the host; the host layer writes the view it returns and carries out its
+// requests (CameraEngineEvents).
 #include <array>
 #include <memory>
 #include <string>
@@ -20,15 +25,15 @@
 #include "camera/free_cam_controller.h"
 #include "camera/host_view.h"
 #include "camera/trackside_scenes.h"
+#include "host_contract/host_frame.h"
 
 namespace orvo {
 
+class InputState;
 struct Settings;
 
-inline constexpr int kCameraCount = 9;
 inline constexpr int32_t kHostCameraOverridden = 1;  // the host camera the plug-in drives
 inline constexpr int32_t kHostCameraTrackside = 7;
-inline constexpr int32_t kPluginCallTag = 220;       // marks the plug-in's own camera selections
 
 // Per-stage links and the flags that live for one frame or one stage.
 struct CameraRuntime {
@@ -46,6 +51,13 @@ inline constexpr int32_t kUserFlown = 1;
 inline constexpr int32_t kRecording = 2;
 inline constexpr int32_t kFreeCamera = 3;
 }  // namespace frame_state
+
+// What one camera frame hands back for the host layer to carry out.
+struct CameraFrameOutput {
+    bool viewWritten = false;  // the host camera takes `view` this frame
+    CameraView view;
+    float readoutSeconds = 0.0f;  // above 0: the framing read-out restarts, shown this long
+};
 
 class CameraEngine {
 public:
@@ -80,10 +92,10 @@ public:
     void ClearPath();
 
     // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
-    // while the camera system is on), and the camera pipeline itself.
-    void OnFrameHook();
-    void UpdateCamera();
-    void WriteHostCamera(const CameraView& out);
+    // while the camera system is on). `dt` is the real time since the last frame, in seconds.
+    [[nodiscard]] CameraFrameOutput OnFrameHook(const HostFrame& host, InputState& input, double dt);
+    // The frame that builds the scenes needs the host's reference distance in its snapshot.
+    [[nodiscard]] bool WantsReferenceDistance() const { return !scenesBuiltThisRun_; }
 
     // Host lifecycle.
     void RefreshHostLinks();
@@ -97,6 +109,8 @@ public:
     // What the flag hook reports: the active mode's host option word.
     [[nodiscard]] int32_t HostOptionWordFlag() const { return hostOptionWord; }
 
+    // The camera list, built from the camera-mode table: ids, names and modes by position.
+    [[nodiscard]] int CameraCount() const { return static_cast<int>(modes_.size()); }
     [[nodiscard]] std::vector<int32_t> CameraIds() const;
     [[nodiscard]] std::vector<std::string> CameraNames() const;
     [[nodiscard]] CameraMode* Current() const { return current_; }
@@ -107,14 +121,13 @@ public:
     void SetEvents(CameraEngineEvents* next);
     void SetCarRecord(const CarRecord& record);
 
-    // What the modes read.
-    [[nodiscard]] float DistanceDriven() const;
-    [[nodiscard]] int32_t SampleCounter() const;
-    [[nodiscard]] float StageClock() const;
+    // What the modes read during a frame: the snapshot it was handed.
+    [[nodiscard]] const HostFrame& Frame() const { return frame_; }
     // The car's recorded line at a host sample count; false without a replay track.
     bool CarLineAt(double sample, Vec3& out) const;
-    [[nodiscard]] int32_t HostCameraId() const;
-    [[nodiscard]] bool HostWindowInForeground() const;
+    // The stage's clocks and distance as the host holds them now (read-outs, work between frames).
+    [[nodiscard]] StageValues StageNow() const { return ReadStageValues(hostView.links, runtime.stage); }
+    [[nodiscard]] float DistanceDriven() const { return StageNow().distanceDriven; }
     // Re-reads the car now (for work outside the frame pipeline).
     void RefreshCar();
     // Placement without the user-facing conditions (used by the modes' proximity placement).
@@ -154,6 +167,8 @@ public:
     std::unique_ptr<FreeCamController> controller;
 
 private:
+    void UpdateCamera(InputState& input, CameraFrameOutput& out);
+    void TakeCar(const CarPose& car);
     void TurnOn();
     void ApplyBehaviour();
     void ApplyOffsets();
@@ -163,10 +178,9 @@ private:
     void UpdateCarProjection();
     void UpdateZoom();
     void UpdateFrameState();
-    [[nodiscard]] bool BehaviourGateOpen() const;
     void Aim(CameraView& target, Vec3 point);
 
-    std::array<std::unique_ptr<CameraMode>, kCameraCount> modes_;
+    std::vector<std::unique_ptr<CameraMode>> modes_;
     CameraMode* current_ = nullptr;
     // The behaviour's own pose; offsets and shake go on top of it into the view each frame.
     CameraView pose_;
@@ -175,7 +189,8 @@ private:
     CameraView pathSample_;
     bool pathSampled_ = false;
     bool playbackShown_ = false;  // the playback notice is on the screen
-    int64_t lastCounter_ = 0;
+    HostFrame frame_;
+    double pendingSeconds_ = 0.0;  // real time since the controller last ran
     bool firstFrame_ = true;
     bool scenesBuiltThisRun_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the camera engine asks of the rest of the plug-in (overlay, sound cues, input, tutorial).
-// Every call does nothing by default; OrvoCore supplies the real reactions.
+// What the camera engine asks of the rest of the plug-in (host, overlay, sound cues, input,
+// tutorial). Every call does nothing by default; OrvoCore supplies the real reactions.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +11,8 @@ class CameraEngineEvents {
 public:
     virtual ~CameraEngineEvents() = default;
 
+    // The host shows camera `cameraId`, selected as the plug-in's own choice.
+    virtual void SelectHostCamera(int32_t cameraId) {}
     virtual void ShowNotification(std::string_view text, float seconds) {}
     // An open overlay menu keeps the switch announcement off the screen.
     [[nodiscard]] virtual bool OverlayMenuOpen() { return false; }

@@ -1,8 +1,8 @@
 #include "camera/camera_mode.h"
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/follower.h"
+#include "support/geometry.h"
 
 namespace orvo {
 
@@ -13,32 +13,10 @@ constexpr float kAngleNoise = 0.03f;     // radians
 constexpr float kPositionNoise = 0.5f;   // metres
 constexpr float kFieldOfViewNoise = 1.0f;  // degrees
 
-}  // namespace
-
-CameraMode::CameraMode(CameraEngine& engine, int32_t id, std::string name, CameraKind kind)
-    : id(id), name(std::move(name)), liveParams(&engine.params), kind(kind), engine_(engine)
+// The block every behaviour mode starts from, before its own defaults.
+CameraParams CommonDefaults()
 {
-}
-
-void CameraMode::StoreParameters()
-{
-    if (paramsStored) return;
-    storedParams = *liveParams;
-    storedView = engine_.view;
-    paramsStored = true;
-}
-
-void CameraMode::LoadParameters()
-{
-    *liveParams = storedParams;
-    paramsStored = false;
-    WriteHost<uint8_t>(engine_.hostView.links.optionByte, liveParams->I(param::kHostOptionByte) != 0 ? 1 : 0);
-    engine_.hostOptionWord = liveParams->I(param::kHostOptionWord) != 0 ? 1 : 0;
-}
-
-void CameraMode::CommonDefaults(CameraParams& p)
-{
-    p = CameraParams{};
+    CameraParams p;
     p.SetF(param::kFovMin, 1.0f);
     p.SetF(param::kFovMax, 90.0f);
     p.SetF(param::kSubjectSize, 6.0f);
@@ -61,13 +39,39 @@ void CameraMode::CommonDefaults(CameraParams& p)
     p.SetI(param::kHostOptionByte, 0);
     p.SetI(param::kHostOptionWord, 0);
     p.SetI(param::kOrbitStartFromView, 1);
+    return p;
 }
 
-void CameraMode::InstallDefaults(const CameraParams& defaults)
+}  // namespace
+
+CameraMode::CameraMode(CameraEngine& engine, const CameraModeRow& row)
+    : id(row.id), name(row.name), liveParams(&engine.params), kind(row.kind), engine_(engine), defaults_(row.defaults)
 {
-    storedParams = defaults;
+}
+
+void CameraMode::StoreParameters()
+{
+    if (paramsStored) return;
+    storedParams = *liveParams;
+    storedView = engine_.view;
+    paramsStored = true;
+}
+
+void CameraMode::LoadParameters()
+{
+    *liveParams = storedParams;
+    paramsStored = false;
+    WriteHost<uint8_t>(engine_.hostView.links.optionByte, liveParams->I(param::kHostOptionByte) != 0 ? 1 : 0);
+    engine_.hostOptionWord = liveParams->I(param::kHostOptionWord) != 0 ? 1 : 0;
+}
+
+void CameraMode::ResetParameters()
+{
+    CameraParams p = CommonDefaults();
+    for (const DefaultWord& word : defaults_) word.ApplyTo(p);
+    storedParams = p;
     // The live block is this mode's while it is current, and nobody's before the first switch.
-    if (!paramsStored || !engine_.Current()) *liveParams = defaults;
+    if (!paramsStored || !engine_.Current()) *liveParams = p;
 }
 
 void CameraMode::ProximityPlacement()

@@ -3,7 +3,9 @@
 // engine calls on switches, each frame and on user actions.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "camera/camera_mode_table.h"
 #include "camera/camera_params.h"
 #include "camera/camera_view.h"
 
@@ -11,22 +13,18 @@ namespace orvo {
 
 class CameraEngine;
 
-enum class CameraKind : int32_t {
-    Flyable = 0,    // runs its behaviour in automatic mode, otherwise the user flies it
-    Automatic = 1,  // behaviour only
-    Free = 2,       // the free camera
-};
-
 class CameraMode {
 public:
-    CameraMode(CameraEngine& engine, int32_t id, std::string name, CameraKind kind);
+    // Takes its id, name, kind and defaults from its row of the camera-mode table.
+    CameraMode(CameraEngine& engine, const CameraModeRow& row);
     virtual ~CameraMode() = default;
     CameraMode(const CameraMode&) = delete;
     CameraMode& operator=(const CameraMode&) = delete;
 
     virtual void Enter(CameraView& view) = 0;
     virtual void OnActivated() {}
-    virtual void ResetParameters() = 0;
+    // The block every behaviour mode starts from with the row's defaults on top.
+    virtual void ResetParameters();
     virtual void UpdateAutomatic() {}
     virtual void OnEvent(int) {}
     virtual void OnTick() {}
@@ -34,7 +32,6 @@ public:
     virtual void StoreParameters();
     virtual void LoadParameters();
     virtual void Leave() {}
-    virtual void AfterHostWrite(CameraView&) {}
     virtual void Action(int) {}
     virtual void SecondaryAction(int) {}
     [[nodiscard]] virtual bool ShowsCompass() const { return false; }
@@ -54,14 +51,13 @@ public:
     CameraKind kind;
 
 protected:
-    // The defaults every behaviour mode starts from.
-    static void CommonDefaults(CameraParams& p);
-    // Makes `defaults` this mode's parameters (and the live ones while they are this mode's).
-    void InstallDefaults(const CameraParams& defaults);
     // Places the free camera beside the car when the view sits on top of it.
     void ProximityPlacement();
 
     CameraEngine& engine_;
+
+private:
+    std::vector<DefaultWord> defaults_;
 };
 
 }  // namespace orvo

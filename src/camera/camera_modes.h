@@ -1,16 +1,18 @@
 #pragma once
-// The nine camera modes, in list order. Each class adds what differs from the base slots:
-// its defaults, what entering does, its actions and its behaviour in automatic mode.
+// The camera modes' behaviour classes; their ids, names, kinds, defaults and list order are
+// rows of the camera-mode table. Each class adds what differs from the base slots: what
+// entering does, its actions and its behaviour in automatic mode.
 #include "camera/camera_mode.h"
 
 namespace orvo {
 
-// Position 0, id 0: flown by the free-camera controller; no behaviour, no parameters.
+// Flown by the free-camera controller; no behaviour, no parameters.
 class FreeCameraMode : public CameraMode {
 public:
-    explicit FreeCameraMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
     void OnActivated() override;
+    // Flown by the controller: it keeps no parameter block of its own.
     void ResetParameters() override {}
     void Leave() override { wasEntered = false; }
 
@@ -18,12 +20,11 @@ private:
     bool keptViewRestored_ = false;
 };
 
-// Position 1, id 1: sits on the car's anchor.
+// Sits on the car's anchor.
 class AttachedMode : public CameraMode {
 public:
-    explicit AttachedMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
-    void ResetParameters() override;
     void Leave() override { wasEntered = false; }
     [[nodiscard]] bool ShowsCompass() const override;
     void Behave(CameraView& pose, bool restart) override;
@@ -32,25 +33,23 @@ public:
 // Aims a pose the way the attached camera does (word 122).
 void AimLikeAttached(CameraEngine& engine, CameraView& pose);
 
-// Position 2, id 2: cuts between generated stands beside the track.
+// Cuts between generated stands beside the track.
 class TracksideMode : public CameraMode {
 public:
-    explicit TracksideMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
-    void ResetParameters() override;
     void UpdateAutomatic() override;
     // 0: next helicopter cue; 1: new scenes.
     void Action(int argument) override;
     void Behave(CameraView& pose, bool restart) override;
 };
 
-// Position 3, id 3: circles a centre once per period of stage time.
+// Circles a centre once per period of stage time.
 class OrbitMode : public CameraMode {
 public:
-    explicit OrbitMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
     void OnActivated() override;
-    void ResetParameters() override;
     void UpdateAutomatic() override;
     void Leave() override { wasEntered = false; }
     // 0 with a fixed centre: the view's position becomes the centre.
@@ -69,12 +68,11 @@ private:
     bool angleFollowing_ = false;
 };
 
-// Position 4, id 4: follows the car's recorded line behind or ahead of it.
+// Follows the car's recorded line behind or ahead of it.
 class ChaseMode : public CameraMode {
 public:
-    explicit ChaseMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
-    void ResetParameters() override;
     // 0: behind or ahead.
     void Action(int argument) override;
     void Behave(CameraView& pose, bool restart) override;
@@ -85,12 +83,11 @@ private:
     float blend_ = 0.0f;
 };
 
-// Position 5, id 6: a pose stored relative to the car, carried along with it.
+// A pose stored relative to the car, carried along with it.
 class CarRelativeMode : public CameraMode {
 public:
-    explicit CarRelativeMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
-    void ResetParameters() override;
     // 0: keep the current view relative to the car; 1: put the view back there now.
     void Action(int argument) override;
     void Behave(CameraView& pose, bool restart) override;
@@ -104,12 +101,11 @@ private:
     bool hasPose_ = false;
 };
 
-// Position 6, id 7: rides in the car and looks at where the car will be.
+// Rides in the car and looks at where the car will be.
 class LookAheadMode : public CameraMode {
 public:
-    explicit LookAheadMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
-    void ResetParameters() override;
     void Behave(CameraView& pose, bool restart) override;
 
     [[nodiscard]] float LineBlend() const { return lineBlend_; }
@@ -121,13 +117,12 @@ private:
     Vec3 lastLine_;  // the last usable look point, faded out while the line is unusable
 };
 
-// Position 7, id 5: moves from stored view B to stored view A.
+// Moves from stored view B to stored view A.
 class TransitionMode : public CameraMode {
 public:
-    explicit TransitionMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
     void OnActivated() override;
-    void ResetParameters() override;
     void UpdateAutomatic() override;
     void Leave() override;
     // n = 0 stores view A, 1 view B.
@@ -145,13 +140,12 @@ private:
     bool finished_ = false;
 };
 
-// Position 8, id 8: records the flown camera and plays it back with the replay.
+// Records the flown camera and plays it back with the replay.
 class PathMode : public CameraMode {
 public:
-    explicit PathMode(CameraEngine& engine);
+    using CameraMode::CameraMode;
     void Enter(CameraView& view) override;
     void OnActivated() override;
-    void ResetParameters() override;
     void StoreParameters() override;
     // 0: resample and end the take while recording, otherwise start one.
     void Action(int argument) override;

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -4,18 +4,16 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
-#include "host_contract/host_pointers.h"
-#include "platform/clock.h"
+#include "camera/camera_ids.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {
 
 namespace {
 
-constexpr int32_t kPathId = 8;
 constexpr float kReadoutSeconds = 2.5f;
 constexpr float kTakeEndedSeconds = 3.0f;
 constexpr double kSubjectLeadSamples = 360.0;  // half a second of host samples
@@ -25,24 +23,37 @@ constexpr float kBehindCamera = 2.0f;  // screen coordinate reported for a car b
 
 }  // namespace
 
-void CameraEngine::UpdateCamera()
+CameraFrameOutput CameraEngine::OnFrameHook(const HostFrame& host, InputState& input, double dt)
 {
-    if (HostCameraId() != kHostCameraOverridden) return;
+    frame_ = host;
+    pendingSeconds_ += dt;
+    CameraFrameOutput out;
+    if (!scenesBuiltThisRun_) {
+        scenesBuiltThisRun_ = true;
+        referenceDistance = host.referenceDistance;
+        RebuildScenes();
+    }
+    if (cameraSystemOn) UpdateCamera(input, out);
+    return out;
+}
 
-    const int64_t now = platform::PerformanceCounter();
-    const int64_t frequency = platform::PerformanceFrequency();
-    float realDt = 0.0f;
-    if (!firstFrame_ && frequency > 0) realDt = static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
+void CameraEngine::UpdateCamera(InputState& input, CameraFrameOutput& out)
+{
+    if (frame_.hostCameraId != kHostCameraOverridden) return;
+
+    // Real time since the controller last ran: frames skipped above count, a restart does not.
+    const float realDt = firstFrame_ ? 0.0f : static_cast<float>(pendingSeconds_);
     firstFrame_ = false;
-    lastCounter_ = now;
+    pendingSeconds_ = 0.0;
 
-    clock.Advance(StageClock(), SampleCounter());
+    clock.Advance(frame_.stage.stageClock, frame_.stage.sampleCounter);
     if (!current_) return;
 
-    RefreshCar();
+    TakeCar(frame_.car);
     steerable = !automaticMode && current_->kind != CameraKind::Automatic ? 1 : 0;
     const float controllerDt = clock.advancedFlag ? clock.stageDelta : realDt;
-    const bool foreground = HostWindowInForeground();
+    const bool foreground = frame_.windowInForeground;
+    if (controller) controller->input = &input;
     if (controller && foreground) {
         controller->UpdateFieldOfView(view, controllerDt);
         controller->UpdateZoom(view);
@@ -52,22 +63,23 @@ void CameraEngine::UpdateCamera()
         runtime.userFlown = 1;
         if (controller && foreground) controller->Update(view, controllerDt);
     }
-    if (current_->id == kPathId) UpdatePath();
+    if (current_->id == camera_id::kPath) UpdatePath();
     if (automaticMode && current_->kind != CameraKind::Free) ApplyBehaviour();
     UpdateZoom();
-    WriteHostCamera(view);
-    if (controller && (controller->moved || controller->zoomed) && !automaticMode) {
-        const float seconds = static_cast<float>(platform::TickCountMs()) / 1000.0f;
-        events->RestartReadout(seconds, kReadoutSeconds);
-    }
+    out.viewWritten = true;
+    out.view = view;
+    if (controller && (controller->moved || controller->zoomed) && !automaticMode) out.readoutSeconds = kReadoutSeconds;
     UpdateFrameState();
     runtime.resetFlag = 0;
 }
 
-void CameraEngine::RefreshCar()
+void CameraEngine::TakeCar(const CarPose& car)
 {
-    hostView.Update({params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1), params.F(param::kTargetOffset + 2)});
+    hostView.Update(car, {params.F(param::kTargetOffset), params.F(param::kTargetOffset + 1),
+                          params.F(param::kTargetOffset + 2)});
 }
+
+void CameraEngine::RefreshCar() { TakeCar(ReadCarPose(hostView.links)); }
 
 void CameraEngine::UpdatePath()
 {
@@ -86,7 +98,7 @@ void CameraEngine::UpdatePath()
     } else if (anglesOnly && path.recording) {
         path.Sample(view, false, t, runtime.stageIdentity, false, banking);
     }
-    if (!automaticMode && path.recording && path.RecordSample(view, t, DistanceDriven(), anglesOnly)) {
+    if (!automaticMode && path.recording && path.RecordSample(view, t, frame_.stage.distanceDriven, anglesOnly)) {
         UpdateFrameState();
         NotifyTakeEnded(true);
     }
@@ -117,8 +129,8 @@ void CameraEngine::ApplyBehaviour()
     if (runtime.resetFlag) behaviourRestart_ = true;
     current_->UpdateAutomatic();
     if (runtime.resetFlag) behaviourRestart_ = true;
-    if (clock.advancedFlag && BehaviourGateOpen()) {
-        hostView.UpdateMotion(clock, DistanceDriven(), runtime.resetFlag != 0);
+    if (clock.advancedFlag && frame_.behaviourGateOpen) {
+        hostView.UpdateMotion(clock, frame_.stage.distanceDriven, runtime.resetFlag != 0);
         current_->Behave(pose_, behaviourRestart_);
         behaviourRestart_ = false;
     }
@@ -126,7 +138,7 @@ void CameraEngine::ApplyBehaviour()
     FieldOfViewInputs in;
     in.distanceToAnchor = Distance(pose_.position, hostView.anchor);
     Vec3 subject = hostView.anchor;
-    CarLineAt(SampleCounter() + kSubjectLeadSamples, subject);
+    CarLineAt(frame_.stage.sampleCounter + kSubjectLeadSamples, subject);
     in.distanceToSubject = Distance(pose_.position, subject);
     in.stageDelta = clock.stageDelta;
     in.stageTime = clock.stageTime;
@@ -170,7 +182,7 @@ void CameraEngine::UpdateCarProjection()
 {
     const Vec3 local = WorldToLocal(view.rotation, view.position, hostView.anchor);
     view.carInCamera = local;
-    const platform::Rect& client = Host().clientRect;
+    const platform::Rect& client = frame_.clientRect;
     const float aspect = client.Height() > 0 ? static_cast<float>(client.Width()) / client.Height() : kDefaultAspect;
     const float tanHalf = std::tan(view.fieldOfView * 0.5f * kRadians);
     if (local.y > 1e-3f && tanHalf > 0.0f) {
@@ -185,22 +197,5 @@ void CameraEngine::UpdateCarProjection()
     view.carBearing = WrapAngle(bearing) * kDegrees;
 }
 
-void CameraEngine::WriteHostCamera(const CameraView& out)
-{
-    const HostLinks& links = hostView.links;
-    if (links.cameraTransform) {
-        for (uint32_t i = 0; i < 3; ++i) {
-            WriteHost<float>(links.cameraTransform + 12 * i, out.rotation.rows[i].x);
-            WriteHost<float>(links.cameraTransform + 12 * i + 4, out.rotation.rows[i].y);
-            WriteHost<float>(links.cameraTransform + 12 * i + 8, out.rotation.rows[i].z);
-        }
-        WriteHost<float>(links.cameraTransform + 0x24, out.position.x);
-        WriteHost<float>(links.cameraTransform + 0x28, out.position.y);
-        WriteHost<float>(links.cameraTransform + 0x2C, out.position.z);
-    }
-    WriteHost<float>(links.zoomValue, out.zoom);
-    WriteHost<float>(links.fieldOfViewOutput, out.fieldOfView);
-    if (current_) current_->AfterHostWrite(view);
-}
 
 }  // namespace orvo

@@ -2,12 +2,13 @@
 
 #include <camera_presets_generated.h>
 
+#include <algorithm>
 #include <cmath>
 
-#include "camera/camera_math.h"
 #include "platform/files.h"
 #include "settings/settings_block.h"
 #include "support/damaged_file.h"
+#include "support/geometry.h"
 #include "support/log.h"
 #include "support/sized_text.h"
 
@@ -20,6 +21,18 @@ namespace fb = camera_data;
 constexpr size_t kPresetFileLimit = 16u << 20;
 // Metres from the world's origin; stages lie well within it.
 constexpr float kWorldExtent = 1e6f;
+bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsWithinWorld(Vec3 p)
+{
+    return IsFinite(p) && std::fabs(p.x) <= kWorldExtent && std::fabs(p.y) <= kWorldExtent &&
+           std::fabs(p.z) <= kWorldExtent;
+}
+bool IsWithinLens(float fieldOfView)
+{
+    const Settings& lens = DefaultSettings();
+    return fieldOfView >= lens.fovMin && fieldOfView <= lens.fovMax;
+}
+
 // How far a stored rotation may stray from an exact one through rounding.
 constexpr float kRotationTolerance = 1e-2f;
 
@@ -48,6 +61,49 @@ CameraPreset PresetOf(const fb::PresetRecord& record)
     return preset;
 }
 
+ShotKey KeyOf(const fb::ShotKeyRecord& record)
+{
+    ShotKey key;
+    key.time = record.time();
+    if (const fb::PresetVec3* p = record.position()) key.position = {p->x(), p->y(), p->z()};
+    if (const fb::PresetVec3* a = record.angles()) key.angles = {a->x(), a->y(), a->z()};
+    key.fieldOfView = record.field_of_view();
+    key.ease = record.ease() <= static_cast<uint8_t>(ShotEase::kInOut) ? static_cast<ShotEase>(record.ease())
+                                                                       : ShotEase::kLinear;
+    return key;
+}
+
+Shot ShotOf(const fb::ShotRecord& record)
+{
+    Shot shot;
+    if (const auto* keys = record.keys()) {
+        shot.keys.reserve(std::min<size_t>(keys->size(), kShotKeyLimit));
+        for (const fb::ShotKeyRecord* key : *keys) shot.keys.push_back(KeyOf(*key));
+    }
+    shot.style.alpha = record.alpha();
+    shot.style.timing = record.timing() == 1 ? ShotTiming::kConstantSpeed : ShotTiming::kKeyTimes;
+    shot.style.easeSeconds = record.ease_seconds();
+    shot.style.loop = record.loop();
+    shot.aimAtCar = record.aim_at_car();
+    shot.carRelative = record.car_relative();
+    return shot;
+}
+
+flatbuffers::Offset<fb::ShotRecord> BuildShotRecord(flatbuffers::FlatBufferBuilder& builder, const Shot& shot)
+{
+    std::vector<flatbuffers::Offset<fb::ShotKeyRecord>> keys;
+    keys.reserve(shot.keys.size());
+    for (const ShotKey& key : shot.keys) {
+        const auto position = fb::CreatePresetVec3(builder, key.position.x, key.position.y, key.position.z);
+        const auto angles = fb::CreatePresetVec3(builder, key.angles.x, key.angles.y, key.angles.z);
+        keys.push_back(fb::CreateShotKeyRecord(builder, key.time, position, angles, key.fieldOfView,
+                                               static_cast<uint8_t>(key.ease)));
+    }
+    const auto keyVector = builder.CreateVector(keys);
+    return fb::CreateShotRecord(builder, keyVector, shot.style.alpha, static_cast<uint8_t>(shot.style.timing),
+                                shot.style.easeSeconds, shot.style.loop, shot.aimAtCar, shot.carRelative);
+}
+
 bool IsPresetBuffer(std::string_view bytes)
 {
     flatbuffers::Verifier verifier(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -56,20 +112,31 @@ bool IsPresetBuffer(std::string_view bytes)
 
 }  // namespace
 
-std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes)
+std::optional<CameraData> ReadCameraData(std::string_view bytes)
 {
     // Verified first: a damaged or cut file must never be read past its end.
     if (!IsPresetBuffer(bytes)) return std::nullopt;
     const fb::CameraDataRoot* root = fb::GetCameraDataRoot(reinterpret_cast<const uint8_t*>(bytes.data()));
-    std::vector<CameraPreset> slots;
+    CameraData data;
     if (const auto* records = root->presets()) {
-        slots.reserve(records->size());
-        for (const fb::PresetRecord* record : *records) slots.push_back(PresetOf(*record));
+        data.slots.reserve(records->size());
+        for (const fb::PresetRecord* record : *records) data.slots.push_back(PresetOf(*record));
     }
-    return slots;
+    if (const auto* records = root->shots()) {
+        data.shots.reserve(std::min<size_t>(records->size(), kShotLimit));
+        for (const fb::ShotRecord* record : *records) data.shots.push_back(ShotOf(*record));
+    }
+    return data;
 }
 
-std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots)
+std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes)
+{
+    std::optional<CameraData> data = ReadCameraData(bytes);
+    if (!data) return std::nullopt;
+    return std::move(data->slots);
+}
+
+std::string BuildCameraData(const std::vector<CameraPreset>& slots, const std::vector<Shot>& shots)
 {
     flatbuffers::FlatBufferBuilder builder(1024);
     std::vector<flatbuffers::Offset<fb::PresetRecord>> records;
@@ -85,9 +152,19 @@ std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots)
     }
     const auto presets = builder.CreateVector(records);
     const auto version = builder.CreateString("1.0.0");
-    builder.Finish(fb::CreateCameraDataRoot(builder, presets, version));
+    // A file without shots stays byte for byte what it was before shots existed.
+    flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<fb::ShotRecord>>> shotVector;
+    if (!shots.empty()) {
+        std::vector<flatbuffers::Offset<fb::ShotRecord>> shotRecords;
+        shotRecords.reserve(shots.size());
+        for (const Shot& shot : shots) shotRecords.push_back(BuildShotRecord(builder, shot));
+        shotVector = builder.CreateVector(shotRecords);
+    }
+    builder.Finish(fb::CreateCameraDataRoot(builder, presets, version, shotVector));
     return std::string(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
 }
+
+std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots) { return BuildCameraData(slots, {}); }
 
 bool KeepWithinSlotLimit(std::vector<CameraPreset>& slots)
 {
@@ -100,14 +177,38 @@ bool KeepWithinSlotLimit(std::vector<CameraPreset>& slots)
 
 bool IsUsablePose(const CameraPreset& preset)
 {
-    const Vec3 vectors[] = {preset.position, preset.rotation.rows[0], preset.rotation.rows[1], preset.rotation.rows[2]};
-    for (const Vec3& v : vectors)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+    const Vec3 rows[] = {preset.rotation.rows[0], preset.rotation.rows[1], preset.rotation.rows[2]};
+    for (const Vec3& v : rows)
+        if (!IsFinite(v)) return false;
     const Settings& lens = DefaultSettings();
-    const Vec3& p = preset.position;
-    return preset.fieldOfView >= lens.fovMin && preset.fieldOfView <= lens.fovMax && preset.zoom >= lens.zoomMin &&
-           preset.zoom <= lens.zoomMax && IsRotation(preset.rotation) && std::fabs(p.x) <= kWorldExtent &&
-           std::fabs(p.y) <= kWorldExtent && std::fabs(p.z) <= kWorldExtent;
+    return IsWithinWorld(preset.position) && IsWithinLens(preset.fieldOfView) && preset.zoom >= lens.zoomMin &&
+           preset.zoom <= lens.zoomMax && IsRotation(preset.rotation);
+}
+
+size_t KeepUsableShots(std::vector<Shot>& shots)
+{
+    size_t leftOut = 0;
+    if (shots.size() > kShotLimit) {
+        leftOut += shots.size() - kShotLimit;
+        shots.resize(kShotLimit);
+    }
+    for (Shot& shot : shots) {
+        const size_t before = shot.keys.size();
+        std::erase_if(shot.keys, [](const ShotKey& key) {
+            return !std::isfinite(key.time) || !IsWithinWorld(key.position) || !IsFinite(key.angles) ||
+                   !IsWithinLens(key.fieldOfView);
+        });
+        std::stable_sort(shot.keys.begin(), shot.keys.end(),
+                         [](const ShotKey& a, const ShotKey& b) { return a.time < b.time; });
+        if (shot.keys.size() > kShotKeyLimit) shot.keys.resize(kShotKeyLimit);
+        leftOut += before - shot.keys.size();
+        if (!std::isfinite(shot.style.alpha)) shot.style.alpha = ShotStyle{}.alpha;
+        shot.style.alpha = std::clamp(shot.style.alpha, 0.0f, 1.0f);
+        if (!std::isfinite(shot.style.easeSeconds) || shot.style.easeSeconds < 0.0f) shot.style.easeSeconds = 0.0f;
+    }
+    if (leftOut > 0)
+        LogWrite(ORVO_TEXT("Camera data file: %zu shot keys or shots could not be used and are left out"), leftOut);
+    return leftOut;
 }
 
 uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots)
@@ -126,12 +227,14 @@ uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots)
 void CameraPresetSet::Load()
 {
     std::string bytes;
-    std::optional<std::vector<CameraPreset>> read;
-    if (platform::ReadWholeFile(fileName, bytes, kPresetFileLimit)) read = ReadPresetBuffer(bytes);
+    std::optional<CameraData> read;
+    if (platform::ReadWholeFile(fileName, bytes, kPresetFileLimit)) read = ReadCameraData(bytes);
     if (read) {
-        slots = std::move(*read);
+        slots = std::move(read->slots);
+        shots = std::move(read->shots);
         // The records left out are still the user's: the first save keeps the file aside.
         keepDamagedCopy_ = KeepWithinSlotLimit(slots);
+        keepDamagedCopy_ = KeepUsableShots(shots) > 0 || keepDamagedCopy_;
         ClearUnusablePresets(slots);
         LogWrite(ORVO_TEXT("Saved views read from %s: %u of %u slots hold a view"), fileName.c_str(),
                  static_cast<unsigned>(SavedCount()), static_cast<unsigned>(slots.size()));
@@ -158,7 +261,7 @@ size_t CameraPresetSet::SavedCount() const
 
 bool CameraPresetSet::Save()
 {
-    const std::string bytes = BuildPresetBuffer(slots);
+    const std::string bytes = BuildCameraData(slots, shots);
     // The file is only ever replaced by content the next start reads back.
     if (!IsPresetBuffer(bytes)) {
         LogWrite(ORVO_TEXT("Camera presets not written to %s: the %zu slots would not read back"), fileName.c_str(),

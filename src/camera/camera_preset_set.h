@@ -1,6 +1,6 @@
 #pragma once
-// Camera preset slots: stored camera poses kept in the camera data file. Loaded once at
-// start-up; the number of slots then never changes, and each save rewrites the whole file.
+// Camera preset slots and shots, kept in the camera data file. Loaded once at start-up; the
+// number of slots then never changes, and each save rewrites the whole file.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "camera/camera_view.h"
+#include "camera/shot.h"
 
 namespace orvo {
 
@@ -27,7 +28,15 @@ static_assert(sizeof(CameraPreset) == 15 * 4, "a preset is 15 words");
 // what is loaded always writes back to a file the reader accepts.
 inline constexpr size_t kPresetSlotLimit = 1000;
 
-// The slots a verified file holds, or nothing when the bytes are not a camera data file.
+struct CameraData {
+    std::vector<CameraPreset> slots;
+    std::vector<Shot> shots;
+};
+
+// What a verified file holds, or nothing when the bytes are not a camera data file.
+[[nodiscard]] std::optional<CameraData> ReadCameraData(std::string_view bytes);
+[[nodiscard]] std::string BuildCameraData(const std::vector<CameraPreset>& slots, const std::vector<Shot>& shots);
+// The slots alone, for callers that have no shots.
 [[nodiscard]] std::optional<std::vector<CameraPreset>> ReadPresetBuffer(std::string_view bytes);
 [[nodiscard]] std::string BuildPresetBuffer(const std::vector<CameraPreset>& slots);
 // Cuts the slots to kPresetSlotLimit (logged); true when any were left out.
@@ -39,6 +48,10 @@ bool KeepWithinSlotLimit(std::vector<CameraPreset>& slots);
 // Empties each saved slot whose pose is not usable (logged), so applying it cannot send the
 // host's camera to nowhere; returns how many were emptied.
 uint32_t ClearUnusablePresets(std::vector<CameraPreset>& slots);
+
+// Leaves out shots beyond kShotLimit and keys beyond kShotKeyLimit or that no camera can take
+// (logged), puts each shot's keys in time order; returns how many were left out.
+size_t KeepUsableShots(std::vector<Shot>& shots);
 
 enum class PresetOutcome {
     Done,
@@ -55,7 +68,7 @@ public:
     // Reads fileName; a missing (first run), unreadable or damaged file gives nine empty slots,
     // each case with its own log line.
     void Load();
-    // Writes every slot; false (logged) when the file cannot be replaced, or when the new
+    // Writes every slot and shot; false (logged) when the file cannot be replaced, or when the new
     // content would not read back (the file is then left as it was).
     bool Save();
 
@@ -67,6 +80,7 @@ public:
     [[nodiscard]] size_t SavedCount() const;
 
     std::vector<CameraPreset> slots;
+    std::vector<Shot> shots;
     std::string fileName;
 
 private:

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -2,8 +2,8 @@
 // Camera shake: a small angle wobble (five sines, value noise, or both at half strength) that
 // fades in, and fades out once the camera is farther from the car than the shake distance.
 #include "camera/camera_params.h"
-#include "camera/camera_view.h"
 #include "camera/follower.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
-#include "host_contract/host_calls.h"
+#include "camera/camera_ids.h"
 #include "host_contract/host_pointers.h"
 #include "settings/settings_block.h"
 #include "settings/text_catalogue.h"
+#include "support/geometry.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -17,9 +17,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int32_t kTracksideId = 2;
-constexpr int32_t kFreeCameraId = 0;
-constexpr int32_t kPathId = 8;
 constexpr float kAnnounceSeconds = 5.0f;
 constexpr float kFreeCameraNoticeSeconds = 5.0f;
 constexpr float kTakeNoticeSeconds = 6.0f;
@@ -49,7 +46,7 @@ void CameraEngine::SwitchToPosition(bool force, bool announce)
     runtime.resetFlag = 1;
     poseLive_ = false;
     ResetController();
-    if (currentPosition >= 0 && currentPosition < kCameraCount)
+    if (currentPosition >= 0 && currentPosition < CameraCount())
         SelectCamera(modes_[static_cast<size_t>(currentPosition)]->id, view);
     if (!current_) {
         automaticMode = false;
@@ -63,7 +60,7 @@ void CameraEngine::SwitchToPosition(bool force, bool announce)
         std::string text = ORVO_TEXT("Camera: ");
         text += current_->name;
         text += ORVO_TEXT(" ready");
-        const bool timed = automaticMode || current_->id == kFreeCameraId;
+        const bool timed = automaticMode || current_->id == camera_id::kFree;
         events->ShowNotification(text, timed ? kAnnounceSeconds : FLT_MAX);
     }
     events->SetCompassVisible(current_->ShowsCompass());
@@ -82,7 +79,7 @@ void CameraEngine::TurnOn()
 
 void CameraEngine::ToggleCameraSystem(bool fromHost)
 {
-    if (!fromHost && automaticMode && companionActive && current_ && current_->id == kTracksideId) {
+    if (!fromHost && automaticMode && companionActive && current_ && current_->id == camera_id::kTrackside) {
         events->ToggleCompanionElement();
         return;
     }
@@ -100,7 +97,7 @@ void CameraEngine::ToggleCameraSystem(bool fromHost)
     if (companionActive && lastHostCameraId != kHostCameraTrackside) return;
     // The host gets its own camera back; before it ever reported one, its first camera.
     const int32_t hostCamera = companionActive || lastHostCameraId < 0 ? kHostCameraOverridden : lastHostCameraId;
-    host_calls::SelectHostCamera(HostCameraObject(), hostCamera, kPluginCallTag);
+    events->SelectHostCamera(hostCamera);
 }
 
 void CameraEngine::ActivateCameraSystem()
@@ -109,17 +106,14 @@ void CameraEngine::ActivateCameraSystem()
     const HostLinks& links = hostView.links;
     if (links.presence) {
         // Continue the host's picture in the first frame.
-        for (uint32_t i = 0; i < 3; ++i)
-            view.rotation.rows[i] = {ReadHost<float>(links.cameraTransform + 12 * i),
-                                     ReadHost<float>(links.cameraTransform + 12 * i + 4),
-                                     ReadHost<float>(links.cameraTransform + 12 * i + 8)};
-        view.position = {ReadHost<float>(links.cameraTransform + 0x24), ReadHost<float>(links.cameraTransform + 0x28),
-                         ReadHost<float>(links.cameraTransform + 0x2C)};
+        const HostCamera host = ReadHostCamera(links);
+        view.rotation = host.rotation;
+        view.position = host.position;
         view.angles = AnglesFromRotation(view.rotation);
-        view.fieldOfView = ReadHost<float>(links.hostFieldOfView);
-        view.zoom = ReadHost<float>(links.zoomValue);
+        view.fieldOfView = host.fieldOfView;
+        view.zoom = host.zoom;
     }
-    host_calls::SelectHostCamera(HostCameraObject(), kHostCameraOverridden, kPluginCallTag);
+    events->SelectHostCamera(kHostCameraOverridden);
     ResetController();
     runtime.resetFlag = 1;
     poseLive_ = false;
@@ -137,8 +131,8 @@ void CameraEngine::StepCamera(int delta)
         return;
     }
     currentPosition += delta;
-    if (currentPosition >= kCameraCount) currentPosition = 0;
-    if (currentPosition < 0) currentPosition = kCameraCount - 1;
+    if (currentPosition >= CameraCount()) currentPosition = 0;
+    if (currentPosition < 0) currentPosition = CameraCount() - 1;
     SwitchToPosition(false, true);
 }
 
@@ -149,7 +143,7 @@ void CameraEngine::ResetToTrackside()
     events->SetCompassVisible(false);
     scenes.currentIndex = -1;
     automaticMode = true;
-    currentPosition = PositionOfId(kTracksideId);
+    currentPosition = PositionOfId(camera_id::kTrackside);
     SwitchToPosition(true, false);
 }
 
@@ -160,7 +154,7 @@ void CameraEngine::ToggleFreeCamera()
         TurnOn();
         currentPosition = 0;
         SwitchToPosition(false, false);
-    } else if (current_ && current_->id == kFreeCameraId) {
+    } else if (current_ && current_->id == camera_id::kFree) {
         CameraMode* freeCamera = current_;
         ToggleCameraSystem(false);
         freeCamera->wasEntered = false;
@@ -168,7 +162,7 @@ void CameraEngine::ToggleFreeCamera()
         currentPosition = 0;
         SwitchToPosition(false, false);
     }
-    if (cameraSystemOn && current_ && current_->id == kFreeCameraId) {
+    if (cameraSystemOn && current_ && current_->id == camera_id::kFree) {
         events->ShowNotification(FillIn(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("freeCameraOn")), ORVO_TEXT("key"),
                                         events->HandBackKeyText()),
                                  kFreeCameraNoticeSeconds);
@@ -234,7 +228,7 @@ void CameraEngine::RebuildScenes()
 
 void CameraEngine::StartRecording()
 {
-    if (!current_ || current_->id != kPathId || automaticMode) return;
+    if (!current_ || current_->id != camera_id::kPath || automaticMode) return;
     path.StartRecording(runtime.stageIdentity, *params.IntAt(param::kPathAnglesOnly));
     UpdateFrameState();
     // Shown as long as the take runs: the badge alone is easy to miss.

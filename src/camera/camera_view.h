@@ -1,18 +1,10 @@
 #pragma once
 // The one view state every camera mode writes (34 words, in this order).
-#include <array>
 #include <cstdint>
 
+#include "support/geometry.h"
+
 namespace orvo {
-
-struct Vec3 {
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-};
-
-// Three basis rows: row 0 right, row 1 forward, row 2 up.
-struct Rotation {
-    std::array<Vec3, 3> rows{Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}};
-};
 
 struct CameraView {
     Vec3 position;

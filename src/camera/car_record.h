@@ -3,7 +3,7 @@
 // own camera fields of view. Until a car's files are read it holds these defaults.
 #include <cstdint>
 
-#include "camera/camera_view.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

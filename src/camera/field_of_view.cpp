@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

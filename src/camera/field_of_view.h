@@ -2,8 +2,8 @@
 // Automatic field of view (word 4): 1 zooms by the camera-to-car distance, 2 steps the zoom
 // when the framing drifts, 3 lets a follower channel chase the ideal field of view.
 #include "camera/camera_params.h"
-#include "camera/camera_view.h"
 #include "camera/follower.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace w = follower_word;

@@ -54,9 +54,8 @@ void FlightController::Update(CameraView& view, float dt)
     Translate(dt, local);
     Pan(local, dt);
     const Rotation& r = view.rotation;
-    view.position = free_cam::Add(view.position, free_cam::Add(free_cam::Scale(r.rows[0], local.lateral),
-                                                               free_cam::Add(free_cam::Scale(r.rows[1], local.forward),
-                                                                             free_cam::Scale(r.rows[2], local.vertical))));
+    view.position =
+        view.position + (r.rows[0] * local.lateral + (r.rows[1] * local.forward + r.rows[2] * local.vertical));
     moved = !free_cam::SamePose(before, view);
 }
 

@@ -47,9 +47,8 @@ void GamepadFlightController::Update(CameraView& view, float dt)
 
     const float travel = s.gamepadMoveSpeed * dt * (maxSpeed ? *maxSpeed : s.freeCamMaxSpeed);
     const Rotation& r = view.rotation;
-    view.position = free_cam::Add(view.position, free_cam::Add(free_cam::Scale(r.rows[1], forwardSpeed * dt),
-                                                               free_cam::Add(free_cam::Scale(r.rows[0], moveX * travel),
-                                                                             free_cam::Scale(r.rows[2], moveY * travel))));
+    const Vec3 travelled = r.rows[1] * (forwardSpeed * dt) + (r.rows[0] * (moveX * travel) + r.rows[2] * (moveY * travel));
+    view.position = view.position + travelled;
     // The pipeline runs the field of view and zoom steps every frame already; doing them here
     // as well would step them twice in steerable frames.
     Roll(view);

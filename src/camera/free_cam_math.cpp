@@ -18,34 +18,6 @@ constexpr float kSameRotation = 1e-4f;
 
 float ClampTo(float value, float low, float high) { return std::max(low, std::min(high, value)); }
 
-Rotation RotationFromAngles(const Vec3& angles)
-{
-    const float sy = std::sin(angles.x), cy = std::cos(angles.x);
-    const float sp = std::sin(angles.y), cp = std::cos(angles.y);
-    const float sr = std::sin(angles.z), cr = std::cos(angles.z);
-    const Vec3 right0{cy, -sy, 0.0f};
-    const Vec3 forward{sy * cp, cy * cp, -sp};
-    const Vec3 up0{sy * sp, cy * sp, cp};
-    Rotation r;
-    r.rows[0] = Add(Scale(right0, cr), Scale(up0, -sr));
-    r.rows[1] = forward;
-    r.rows[2] = Add(Scale(right0, sr), Scale(up0, cr));
-    return r;
-}
-
-Vec3 AnglesFromRotation(const Rotation& r)
-{
-    const Vec3& forward = r.rows[1];
-    const float pitch = -std::asin(ClampTo(forward.z, -1.0f, 1.0f));
-    const float horizontal = std::hypot(forward.x, forward.y);
-    // Looking straight up or down: yaw comes from the up axis, which then lies flat.
-    const float yaw = horizontal > 1e-6f ? std::atan2(forward.x, forward.y)
-                                         : std::atan2(forward.z < 0 ? r.rows[2].x : -r.rows[2].x,
-                                                      forward.z < 0 ? r.rows[2].y : -r.rows[2].y);
-    const float roll = horizontal > 1e-6f ? std::atan2(-r.rows[0].z, r.rows[2].z) : 0.0f;
-    return {yaw, pitch, roll};
-}
-
 Vec3 CurrentAngles(const CameraView& view)
 {
     const Rotation stored = RotationFromAngles(view.angles);

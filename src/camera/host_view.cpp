@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
-#include "host_contract/host_layout.h"
-#include "host_contract/host_pointers.h"
+#include "support/geometry.h"
 
 namespace orvo {
 
@@ -15,19 +13,14 @@ constexpr float kDriftMinLateral = 0.2f;
 constexpr float kDistanceKeep = 0.99f;
 constexpr float kDistanceHostShare = 0.00999999f;
 
-[[nodiscard]] Vec3 ReadVec3(HostAddress address)
-{
-    return {ReadHost<float>(address), ReadHost<float>(Field(address, 4)), ReadHost<float>(Field(address, 8))};
-}
-
 }  // namespace
 
-HostView& HostView::Update(Vec3 targetOffset)
+HostView& HostView::Update(const CarPose& car, Vec3 targetOffset)
 {
-    if (!links.presence) return *this;
-    carPosition = ReadVec3(links.carPosition);
-    for (int i = 0; i < 3; ++i) carRotation.rows[i] = ReadVec3(Field(links.carRotation, 12 * i));
-    hostScalar = ReadHost<float>(Field(Host().raceState, host_layout::kRaceScalar));
+    if (!car.present) return *this;
+    carPosition = car.position;
+    carRotation = car.rotation;
+    hostScalar = car.raceScalar;
     anchor = LocalToWorld(carRotation, carPosition, offsetA);
     target = LocalToWorld(carRotation, carPosition, offsetB + targetOffset);
     return *this;

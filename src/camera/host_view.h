@@ -1,9 +1,10 @@
 #pragma once
 // HostView: the per-frame digest of the host car's pose and motion that every camera mode
 // works from.
-#include "camera/camera_view.h"
 #include "camera/frame_clock.h"
-#include "camera/host_links.h"
+#include "host_contract/host_frame.h"
+#include "host_contract/host_links.h"
+#include "support/geometry.h"
 
 namespace orvo {
 
@@ -24,8 +25,8 @@ struct HostView {
     Vec3 carPosition;
     bool motionPrimed = false;  // lastAnchor holds a real anchor
 
-    // Re-reads the car while the links are present; otherwise keeps the last values.
-    HostView& Update(Vec3 targetOffset);
+    // Takes the car's pose while the host has one; otherwise keeps the last values.
+    HostView& Update(const CarPose& car, Vec3 targetOffset);
     // Velocity and its derivatives from the last two anchors, once per new host sample.
     void UpdateMotion(const FrameClock& clock, float hostDistance, bool reset);
 };

@@ -1,10 +1,9 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
 #include "settings/settings_block.h"
-#include "support/scrambled.h"
+#include "support/geometry.h"
 
 namespace orvo {
 
@@ -41,32 +40,11 @@ void AimLikeAttached(CameraEngine& engine, CameraView& pose)
     pose.angles = AnglesFromRotation(pose.rotation);
 }
 
-AttachedMode::AttachedMode(CameraEngine& engine)
-    : CameraMode(engine, 1, ORVO_TEXT("Attached camera"), CameraKind::Flyable)
-{
-}
-
 void AttachedMode::Enter(CameraView& view)
 {
     view.baseZoom = 1.0f;
     if (wasEntered && engine_.settings->keepAttachedView) view = storedView;
     wasEntered = true;
-}
-
-void AttachedMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetF(param::kFovMax, 90.0f);
-    p.SetF(param::kSubjectSize, 7.5f);
-    p.SetF(param::kCarriedFloat3, 2.0f);
-    p.SetI(param::kCarriedInt5, 50);
-    p.SetF(param::kShakeDistance, 5.0f);
-    p.SetF(param::kShakeFadeOut, 0.5f);
-    p.SetF(param::kShakeFadeIn, 0.2f);
-    p.SetF(param::kLookAtOffset + 2, 0.0f);
-    p.SetI(param::kZoomFollowsDistance, 1);
-    InstallDefaults(p);
 }
 
 bool AttachedMode::ShowsCompass() const { return engine_.settings->compassOnAttached != 0; }

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -13,24 +13,12 @@ constexpr float kNoticeSeconds = 4.0f;
 
 }  // namespace
 
-CarRelativeMode::CarRelativeMode(CameraEngine& engine)
-    : CameraMode(engine, 6, ORVO_TEXT("Car-relative camera"), CameraKind::Flyable)
-{
-}
-
 void CarRelativeMode::Enter(CameraView& view)
 {
     wasEntered = true;
     view.baseZoom = 1.0f;
     // Until the user keeps a pose, the framing at entry is the one carried along.
     if (!hasPose_) StorePose(view);
-}
-
-void CarRelativeMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    InstallDefaults(p);
 }
 
 void CarRelativeMode::Action(int argument)

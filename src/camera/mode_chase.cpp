@@ -2,9 +2,8 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
-#include "support/scrambled.h"
+#include "support/geometry.h"
 
 namespace orvo {
 
@@ -18,28 +17,11 @@ constexpr float kBlendFrame = 60.0f;      // the blend is the share per 60th of 
 
 }  // namespace
 
-ChaseMode::ChaseMode(CameraEngine& engine) : CameraMode(engine, 4, ORVO_TEXT("Chase camera"), CameraKind::Automatic) {}
-
 void ChaseMode::Enter(CameraView& view)
 {
     wasEntered = true;
     view.baseZoom = 1.0f;
     view.fieldOfView = 35.0f;
-}
-
-void ChaseMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetF(param::kChaseAimHeight, 0.38f);
-    p.SetF(param::kPositionOffset + 2, -0.15f);
-    p.SetF(param::kRotationOffset, -0.0698132f);
-    p.SetF(param::kChasePitchFollow, 0.25f);
-    p.SetI(param::kZoomFollowsDistance, 1);
-    p.SetF(param::kChaseCarried, 10.0f);
-    p.SetF(param::kChaseCarried + 1, 10.0f);
-    p.SetF(param::kChaseCarried + 2, 5.0f);
-    InstallDefaults(p);
 }
 
 void ChaseMode::Action(int argument)
@@ -57,7 +39,7 @@ void ChaseMode::Behave(CameraView& pose, bool restart)
 
     Vec3 line = car.carPosition;
     const double samples = look * kSamplesPerSecond;
-    engine_.CarLineAt(engine_.SampleCounter() + (lead ? samples : -samples), line);
+    engine_.CarLineAt(engine_.Frame().stage.sampleCounter + (lead ? samples : -samples), line);
     const Vec3 offset{p.F(param::kChaseOffset), p.F(param::kChaseOffset + 1), p.F(param::kChaseOffset + 2)};
     Vec3 point = line + Vec3{0.0f, 0.0f, car.anchor.z - car.carPosition.z} + LocalToWorld(car.carRotation, Vec3{}, offset);
     const Vec3 away = point - car.carPosition;

@@ -1,14 +1,8 @@
 #include "camera/camera_engine.h"
 #include "camera/camera_modes.h"
 #include "settings/settings_block.h"
-#include "support/scrambled.h"
 
 namespace orvo {
-
-FreeCameraMode::FreeCameraMode(CameraEngine& engine)
-    : CameraMode(engine, 0, ORVO_TEXT("Free camera"), CameraKind::Free)
-{
-}
 
 void FreeCameraMode::Enter(CameraView& view)
 {

@@ -2,9 +2,8 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
-#include "support/scrambled.h"
+#include "support/geometry.h"
 
 namespace orvo {
 
@@ -33,11 +32,6 @@ constexpr Vec3 kSecondLandmark{337.19f, 1117.98f, 133.15f};
 
 }  // namespace
 
-LookAheadMode::LookAheadMode(CameraEngine& engine)
-    : CameraMode(engine, 7, ORVO_TEXT("Look-ahead camera"), CameraKind::Automatic)
-{
-}
-
 void LookAheadMode::Enter(CameraView& view)
 {
     wasEntered = true;
@@ -45,31 +39,18 @@ void LookAheadMode::Enter(CameraView& view)
     view.fieldOfView = engine_.carRecord.firstFieldOfView;
 }
 
-void LookAheadMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetF(param::kLookAheadTime, 1.5f);
-    p.SetF(param::kTargetOffset, 0.0f);
-    p.SetF(param::kTargetOffset + 1, 0.0f);
-    p.SetF(param::kTargetOffset + 2, 0.0f);
-    p.SetI(param::kHostOptionByte, 1);
-    p.SetI(param::kHostOptionWord, 1);
-    InstallDefaults(p);
-}
-
 void LookAheadMode::Behave(CameraView& pose, bool restart)
 {
     const CameraParams& p = *liveParams;
     const HostView& car = engine_.hostView;
     const float dt = engine_.clock.stageDelta;
-    const float distanceDriven = engine_.DistanceDriven();
+    const float distanceDriven = engine_.Frame().stage.distanceDriven;
     if (restart) lineBlend_ = fixedBlend_ = 0.0f;
     pose.position = car.target;
 
     const float look = std::max(p.F(param::kLookAheadTime), kMinLookAhead);
     Vec3 line;
-    bool usable = engine_.CarLineAt(engine_.SampleCounter() + look * kSamplesPerSecond, line);
+    bool usable = engine_.CarLineAt(engine_.Frame().stage.sampleCounter + look * kSamplesPerSecond, line);
     if (usable) {
         const Vec3 d = WorldToLocal(car.carRotation, Vec3{}, line - pose.position);
         const float planar = std::sqrt(d.x * d.x + d.y * d.y);

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -16,8 +16,6 @@ constexpr size_t kPitch = 0, kYaw = 1, kX = 2, kY = 3, kZ = 4;
 
 }  // namespace
 
-OrbitMode::OrbitMode(CameraEngine& engine) : CameraMode(engine, 3, ORVO_TEXT("Orbit camera"), CameraKind::Flyable) {}
-
 void OrbitMode::Enter(CameraView& view)
 {
     wasEntered = true;
@@ -26,17 +24,6 @@ void OrbitMode::Enter(CameraView& view)
 }
 
 void OrbitMode::OnActivated() { ProximityPlacement(); }
-
-void OrbitMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetF(param::kOrbitPeriod, 28.0f);
-    p.SetF(param::kOrbitHeight, 1.0f);
-    p.SetF(param::kOrbitRadius, 5.0f);
-    p.SetI(param::kOrbitCentreMode, 0);
-    InstallDefaults(p);
-}
 
 void OrbitMode::UpdateAutomatic()
 {

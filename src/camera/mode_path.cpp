@@ -1,12 +1,9 @@
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
 #include "settings/settings_block.h"
-#include "support/scrambled.h"
+#include "support/geometry.h"
 
 namespace orvo {
-
-PathMode::PathMode(CameraEngine& engine) : CameraMode(engine, 8, ORVO_TEXT("Path camera"), CameraKind::Flyable) {}
 
 void PathMode::Enter(CameraView& view)
 {
@@ -15,23 +12,6 @@ void PathMode::Enter(CameraView& view)
 }
 
 void PathMode::OnActivated() { ProximityPlacement(); }
-
-void PathMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetF(param::kFovMax, 90.0f);
-    p.SetF(param::kCarriedFloat3, 2.0f);
-    p.SetI(param::kCarriedInt5, 50);
-    p.SetI(param::kPathSmoothing, 2);
-    p.SetI(param::kPathSmoothing + 1, 1);
-    p.SetI(param::kPathSmoothing + 2, 2);
-    p.SetI(param::kPathKeepPosition, 1);
-    p.SetI(param::kPathKeepAngles, 1);
-    p.SetI(param::kPathKeepFov, 1);
-    p.SetI(param::kZoomFollowsDistance, 1);
-    InstallDefaults(p);
-}
 
 void PathMode::StoreParameters()
 {

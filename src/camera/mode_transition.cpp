@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
 #include "camera/camera_modes.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -15,11 +15,6 @@ constexpr float kMaxFieldOfView = 200.0f;
 
 }  // namespace
 
-TransitionMode::TransitionMode(CameraEngine& engine)
-    : CameraMode(engine, 5, ORVO_TEXT("Transition camera"), CameraKind::Flyable)
-{
-}
-
 void TransitionMode::Enter(CameraView& view)
 {
     wasEntered = true;
@@ -27,18 +22,6 @@ void TransitionMode::Enter(CameraView& view)
 }
 
 void TransitionMode::OnActivated() { ProximityPlacement(); }
-
-void TransitionMode::ResetParameters()
-{
-    CameraParams p;
-    CommonDefaults(p);
-    p.SetI(param::kTransitionApplyPosition, 1);
-    p.SetI(param::kTransitionApplyAngles, 1);
-    p.SetI(param::kTransitionApplyFov, 1);
-    p.SetI(param::kTransitionKeepGoing, 0);
-    p.SetF(param::kTransitionDuration, 8.0f);
-    InstallDefaults(p);
-}
 
 void TransitionMode::UpdateAutomatic()
 {
@@ -86,7 +69,7 @@ void TransitionMode::Behave(CameraView& pose, bool restart)
     float u;
     if (p.I(param::kTransitionByDistance)) {
         const float from = p.F(param::kTransitionStartDistance), to = p.F(param::kTransitionEndDistance);
-        const float d = engine_.DistanceDriven();
+        const float d = engine_.Frame().stage.distanceDriven;
         u = to != from ? (d - from) / (to - from) : (d >= to ? 1.0f : 0.0f);
     } else {
         const float duration = p.F(param::kTransitionDuration);

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "camera/camera_view.h"
-#include "camera/replay_track.h"
+#include "host_contract/replay_track.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

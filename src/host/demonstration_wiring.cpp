@@ -1,7 +1,5 @@
 // OrvoCore's share of the camera demonstration behind its page in the host menu: the page's
 // rows, the camera system and the host camera it hands back.
-#include "host_contract/host_calls.h"
-#include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "input/input_state.h"
 
@@ -22,9 +20,7 @@ void OrvoCore::ConnectDemonstration()
         const CameraMode* current = camera.Current();
         if (!cameraSystemOn || !current || current->kind != CameraKind::Free) ToggleFreeCamera();
     };
-    demonstration.hooks.selectHostCamera = [] {
-        host_calls::SelectHostCamera(HostCameraObject(), kHostCameraTrackside, kPluginCallTag);
-    };
+    demonstration.hooks.selectHostCamera = [this] { cameraEvents.SelectHostCamera(kHostCameraTrackside); };
     demonstration.hooks.liveView = [this] { return &cameraView; };
     hotkeyActions.Connect(Operation::DemonstrationSwitch, [this] { demonstration.Switch(); });
     hotkeyActions.Connect(Operation::DemonstrationNextScene, [this] { demonstration.NextScene(); });

@@ -29,7 +29,7 @@ void OrvoCore::OnCameraFrameHook()
 {
     InputState& input = InputState::Instance();
     input.Update();
-    camera.OnFrameHook();
+    cameraFrame.Run(camera, input);
     input.EndFrame();
 }
 

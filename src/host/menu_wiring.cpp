@@ -2,6 +2,7 @@
 // reach in the camera engine, the settings file and the input layer.
 #include <cmath>
 
+#include "camera/camera_ids.h"
 #include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
 #include "host/plugin_paths.h"
@@ -14,8 +15,6 @@
 namespace orvo {
 namespace {
 
-constexpr int32_t kTransitionId = 5;
-constexpr int32_t kPathId = 8;
 constexpr float kSavedNoticeSeconds = 3.0f;
 }  // namespace
 
@@ -69,14 +68,14 @@ void OrvoCore::BuildOverlayParts()
         if (CameraMode* mode = camera.Current()) mode->Action(argument);
     };
     links.transitionStore = [this](int32_t view) {
-        const int position = camera.PositionOfId(kTransitionId);
+        const int position = camera.PositionOfId(camera_id::kTransition);
         if (position >= 0) camera.ModeAt(position).Action(view);
     };
     links.transitionRecall = [this](int32_t view) {
-        const int position = camera.PositionOfId(kTransitionId);
+        const int position = camera.PositionOfId(camera_id::kTransition);
         if (position < 0) return;
         camera.ModeAt(position).SecondaryAction(view);
-        camera.WriteHostCamera(camera.view);
+        WriteViewToHost(camera, camera.view);
     };
     links.rebuildScenes = [this] { camera.RebuildScenes(); };
     links.hostOptionByte = [this](bool on) { WriteHost<uint8_t>(camera.hostView.links.optionByte, on ? 1 : 0); };
@@ -85,7 +84,7 @@ void OrvoCore::BuildOverlayParts()
     links.recording = [this] { return camera.path.recording; };
     links.startRecording = [this] { camera.StartRecording(); };
     links.finishRecording = [this] {
-        const int position = camera.PositionOfId(kPathId);
+        const int position = camera.PositionOfId(camera_id::kPath);
         if (position >= 0 && camera.path.recording) camera.ModeAt(position).Action(0);
     };
     links.clearPath = [this] { camera.ClearPath(); };
@@ -191,7 +190,7 @@ void OrvoCore::SyncPathSmoothing()
 void OrvoCore::ShowCameraMenuAndPage(int32_t cameraId)
 {
     // The path camera's smoothing choices live in its parameters, which are live from now on.
-    if (cameraId == kPathId) SyncPathSmoothing();
+    if (cameraId == camera_id::kPath) SyncPathSmoothing();
     if (overlay.tree) overlay.tree->ShowCameraMenu(cameraId);
     if (overlay.pages) overlay.pages->ShowCameraPage(cameraId);
 }

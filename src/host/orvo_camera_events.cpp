@@ -2,6 +2,8 @@
 
 #include "settings/control_schemes.h"
 #include "host/orvo_core.h"
+#include "host_contract/host_calls.h"
+#include "host_contract/host_pointers.h"
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
@@ -12,6 +14,11 @@
 #include "settings/settings_block.h"
 
 namespace orvo {
+
+void OrvoCameraEvents::SelectHostCamera(int32_t cameraId)
+{
+    host_calls::SelectHostCamera(HostCameraObject(), cameraId, kPluginCallTag);
+}
 
 void OrvoCameraEvents::ShowNotification(std::string_view text, float seconds)
 {

@@ -6,10 +6,15 @@ namespace orvo {
 
 class OrvoCore;
 
+// Marks the plug-in's own host camera selections, so the host's report of one is not taken for
+// the player's choice.
+inline constexpr int32_t kPluginCallTag = 220;
+
 class OrvoCameraEvents final : public CameraEngineEvents {
 public:
     explicit OrvoCameraEvents(OrvoCore& core) : core_(core) {}
 
+    void SelectHostCamera(int32_t cameraId) override;
     void ShowNotification(std::string_view text, float seconds) override;
     [[nodiscard]] bool OverlayMenuOpen() override;
     void ShowCameraMenu(int32_t cameraId) override;

@@ -13,6 +13,7 @@
 #include "camera/camera_view.h"
 #include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
+#include "host/host_camera_frame.h"
 #include "host_contract/host_memory.h"
 #include "host/orvo_camera_events.h"
 #include "camera/demonstration.h"
@@ -59,7 +60,6 @@ public:
     // Camera operations (the camera engine does the work).
     void SelectCamera(int32_t id, CameraView& view) { camera.SelectCamera(id, view); }
     void SwitchToPosition(bool force, bool announce) { camera.SwitchToPosition(force, announce); }
-    void UpdateCamera() { camera.UpdateCamera(); }
     void PlaceFreeCamera(int placement) { camera.PlaceFreeCamera(placement); }
     void ToggleCameraSystem(bool fromHost) { camera.ToggleCameraSystem(fromHost); }
     void ActivateCameraSystem() { camera.ActivateCameraSystem(); }
@@ -127,6 +127,7 @@ public:
     // The camera engine keeps the camera state; the camera names below are that same state.
     CameraEngine camera;
     OrvoCameraEvents cameraEvents{*this};
+    HostCameraFrame cameraFrame;
 
     bool initialised = false;
     bool active = false;

@@ -44,8 +44,12 @@ inline constexpr uint32_t kCameraObject = 0x10;  // inside the camera control bl
 inline constexpr uint32_t kStageInfoInOwner = 0x70;
 inline constexpr uint32_t kStageIdentity = 0x20;
 
+// A rotation is stored as 3 rows of 3 floats.
+inline constexpr uint32_t kRotationRowStride = 12;
+
 // Car-view object A = [base+kCarViewSlot].
 inline constexpr uint32_t kCameraTransform = 0x13C;  // 9 rotation floats, then 3 position floats
+inline constexpr uint32_t kTransformPosition = 0x24;  // inside the camera transform
 inline constexpr uint32_t kCarRotation = 0x16C;
 inline constexpr uint32_t kCarPosition = 0x430;
 inline constexpr uint32_t kZoomValue = 0x300;

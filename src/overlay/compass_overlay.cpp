@@ -4,7 +4,9 @@
 
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
+#include "overlay/text_backing.h"
 #include "overlay/text_object.h"
+#include "overlay/text_palette.h"
 #include "platform/graphics.h"
 #include "support/scrambled.h"
 
@@ -39,6 +41,7 @@ void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& textur
         label->rect = square;
         label->format = kLabelFormat;
         label->SetText("");
+        labelBacking = CreateBacking(renderer, {});
     }
     second = renderer.CreateText("", kSecondFont);
     if (second) {
@@ -50,8 +53,9 @@ void CompassOverlay::Create(OverlayRenderer& renderer, const std::string& textur
     if (caption) {
         caption->rect = {square.left, square.bottom, square.right, square.bottom + row};
         caption->format = kCaptionFormat;
-        caption->SetColor(255, 255, 255, 220);
+        caption->SetColor(palette::kText.r, palette::kText.g, palette::kText.b, palette::kText.a);
         caption->SetText(ORVO_TEXT("Distance to car"));
+        captionBacking = CreateBacking(renderer, DrawnTextBox(*caption));
     }
 }
 
@@ -65,9 +69,15 @@ void CompassOverlay::Draw()
     if (label) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f m", distance);
-        label->SetText(text);
-        label->Draw();
+        // The backing follows the number's width, so that it hides no more of the arrow.
+        if (label->Text() != text) {
+            label->SetText(text);
+            if (labelBacking) labelBacking->SetRect(BackingRect(DrawnTextBox(*label)));
+        }
     }
+    if (labelBacking) labelBacking->Draw();
+    if (captionBacking) captionBacking->Draw();
+    if (label) label->Draw();
     if (second) second->Draw();
     if (caption) caption->Draw();
 }

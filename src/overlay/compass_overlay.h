@@ -11,6 +11,7 @@ namespace orvo {
 
 class OverlayRenderer;
 class TextObject;
+class ImageObject;
 
 class CompassOverlay {
 public:
@@ -46,6 +47,9 @@ public:
     TextObject* label = nullptr;    // the distance, in the middle of the arrow
     TextObject* second = nullptr;   // starts empty
     TextObject* caption = nullptr;  // under the arrow
+    // Dark boxes behind the distance and the caption, which stand on the game picture.
+    ImageObject* labelBacking = nullptr;
+    ImageObject* captionBacking = nullptr;
 };
 
 }  // namespace orvo

@@ -1,7 +1,7 @@
 #include "overlay/live_readouts.h"
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 #include "support/scrambled.h"
 
 namespace orvo {

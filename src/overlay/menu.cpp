@@ -1,5 +1,6 @@
 #include "overlay/menu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -18,6 +19,8 @@ constexpr float kSeparatorBelowTitle = 1.04f;  // line heights
 constexpr size_t kDividerGrowsFrom = 10;       // items
 constexpr size_t kValueTextCapacity = 32;      // 31 characters and the terminator
 constexpr float kPanelKeyColumn = 18.0f;
+// Below the lowest thing shown, inside the background (percent).
+constexpr float kBottomPad = 1.5f;
 
 // A fresh press acts at once; a held key repeats closer together than this.
 constexpr int64_t kHeldRepeatNs = 75'000'000;
@@ -99,9 +102,6 @@ void Menu::Layout()
     const float x = s.left + s.padLeft;
     const float innerWidth = s.width - s.padLeft - s.padRight;
 
-    background = PlaceSolid(*renderer, background, s.colorBackground,
-                            PercentRect(s.left, s.top, s.width, s.backgroundBottom - s.top));
-
     labelTexts.resize(items.size(), nullptr);
     valueTexts.resize(items.size(), nullptr);
     descriptionTexts.resize(items.size(), nullptr);
@@ -144,15 +144,36 @@ void Menu::Layout()
     separator = PlaceSolid(*renderer, separator, s.colorSeparator,
                            PercentRect(x, s.top + s.titleY + kSeparatorBelowTitle * s.lineHeight, innerWidth, s.lineThickness));
 
-    const float rows = items.size() < kDividerGrowsFrom ? s.dividerRows : static_cast<float>(items.size() + 2);
+    // A short menu's divider runs one row past its last, not on into empty panel.
+    const float count = static_cast<float>(items.size());
+    const float rows = items.size() < kDividerGrowsFrom ? std::min(s.dividerRows, count + 1.0f) : count + 2.0f;
+    const float dividerBottom = s.top + s.titleY + (s.lineHeight + s.rowSpacing) * rows;
     columnDivider = PlaceSolid(*renderer, columnDivider, s.colorHighlight,
                                PercentRect(x + s.valueX - s.barInset - s.lineThickness, s.top + s.titleY, s.lineThickness,
-                                           (s.lineHeight + s.rowSpacing) * rows));
+                                           dividerBottom - s.top - s.titleY));
+
+    float bottom = std::max({s.top + s.firstRowY + count * (s.lineHeight + s.rowSpacing), DescriptionsBottom(), extendTo});
+    if (s.showDivider) bottom = std::max(bottom, dividerBottom);
+    if (panel) bottom = std::max(bottom, panel->Bottom());
+    bottom = std::min(bottom + kBottomPad, s.backgroundBottom);
+    background = PlaceSolid(*renderer, background, s.colorBackground, PercentRect(s.left, s.top, s.width, bottom - s.top));
 
     if (!logoTexture.empty()) {
         if (!logo) logo = renderer->CreateImage(logoTexture);
         logo->SetRect(PercentRect(x, s.logoY, s.logoSize, s.logoSize));
     }
+}
+
+float Menu::DescriptionsBottom() const
+{
+    float bottom = 0.0f;
+    const int32_t screen = OverlayScreenHeight();
+    for (const TextObject* description : descriptionTexts) {
+        if (!description || description->ShownText().empty() || screen <= 0) continue;
+        const int32_t end = description->rect.top + description->ShownPixelHeight();
+        bottom = std::max(bottom, 100.0f * static_cast<float>(end) / static_cast<float>(screen));
+    }
+    return bottom;
 }
 
 void Menu::Render()

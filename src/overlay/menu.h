@@ -20,7 +20,11 @@ public:
 
     void AddItem(MenuItem item);
     // Places every drawing object; once the items are in. Calling it again places new items too.
+    // The background ends below the lowest thing the menu shows (rows, the tallest description,
+    // the panel, extendTo), never lower than the style's bottom.
     void Layout();
+    // Where the tallest description ends once laid out (percent from the top of the screen).
+    [[nodiscard]] float DescriptionsBottom() const;
     // Draws the menu as it is now (current menu only).
     void Render();
 
@@ -61,6 +65,8 @@ public:
     std::string parent;
     std::unique_ptr<MenuPanel> panel;
     bool showPanel = true;
+    // Where what the owner draws over the menu ends (percent from the top of the screen).
+    float extendTo = 0.0f;
 
 private:
     void Step(int32_t direction);

@@ -39,6 +39,8 @@ public:
     void Draw();
 
     [[nodiscard]] float Rows() const { return rows_; }
+    // Where the last row ends (percent from the top of the screen); the title row counts.
+    [[nodiscard]] float Bottom() const { return geometry_.top + geometry_.offset + (rows_ + 1.0f) * geometry_.rowHeight; }
     [[nodiscard]] TextObject* Key(size_t row) const { return row < keys_.size() ? keys_[row] : nullptr; }
     [[nodiscard]] TextObject* Value(size_t row) const { return row < values_.size() ? values_[row] : nullptr; }
     [[nodiscard]] TextObject* Title() const { return title_; }

@@ -14,9 +14,9 @@ MenuStyle NotificationStyle(int32_t opacity, float screenWidth, float screenHeig
 {
     MenuStyle style = StandardMenuStyle(opacity);
     style.top = 86.0f;
-    style.left = screenHeight > 0.0f ? 100.0f * screenWidth / screenHeight - 49.0f : 0.0f;
+    style.left = screenHeight > 0.0f ? 100.0f * screenWidth / screenHeight - 54.0f : 0.0f;
     style.lineHeight = 2.2f;
-    style.width = 35.0f;
+    style.width = 40.0f;  // the semi-bold text of a longer notice in two lines
     style.padLeft = 1.0f;
     style.padRight = 1.5f;
     style.firstRowY = 6.55f;

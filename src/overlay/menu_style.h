@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "overlay/overlay_units.h"
+#include "overlay/text_palette.h"
 
 namespace orvo {
 
@@ -11,15 +12,15 @@ struct MenuStyle {
     float top = 20.0f;
     float lineHeight = 3.3f;
     float left = 5.5f;
-    float width = 46.0f;
+    float width = 49.5f;  // room for the semi-bold item font
     float padLeft = 1.85f;
     float padRight = 1.5f;
     float firstRowY = 5.4f;
     float rowSpacing = 0.25f;
-    float labelWidth = 38.0f;
+    float labelWidth = 40.5f;
     float labelX = 1.0f;
     float valueWidth = 15.0f;
-    float valueX = 30.5f;
+    float valueX = 33.0f;
     float barInset = 1.8f;
     float titleY = 1.85f;
     float lineThickness = 0.4f;
@@ -33,13 +34,13 @@ struct MenuStyle {
     float dividerRows = 10.0f;
     int32_t opacityCopy = 105;
     float panelLineHeight = 2.65f;
-    Rgba colorEnabled{255, 255, 255, 220};
-    Rgba colorDisabled{135, 135, 135, 220};
-    Rgba colorBackground{0, 0, 0, 105};
-    Rgba colorHighlight{178, 42, 43, 255};
-    Rgba colorTitle{185, 178, 255, 240};
+    Rgba colorEnabled = palette::kText;
+    Rgba colorDisabled = palette::kDimText;
+    Rgba colorBackground{palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 105};
+    Rgba colorHighlight = palette::kHighlight;
+    Rgba colorTitle = palette::kAccentText;
     Rgba colorSeparator{185, 178, 255, 220};
-    Rgba colorDescription{185, 178, 255, 240};
+    Rgba colorDescription = palette::kAccentText;
     int32_t itemFont = 3;
     int32_t titleFont = 6;
 };

@@ -1,5 +1,5 @@
-// The nine camera menus: each opens with the shared camera selector, then the camera's own
-// settings and entries to the sub-menus it uses.
+// The cameras' own menus, named by the camera overlay table: each opens with the shared camera
+// selector, then the camera's own settings and entries to the sub-menus it uses.
 #include "overlay/menu_tree_items.h"
 #include "overlay/orvo_overlay_menus.h"
 #include "settings/settings_block.h"
@@ -14,7 +14,6 @@ using namespace menu_tree;
 
 void OrvoOverlayMenus::BuildFreeCamera(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuFreeCamera"));
     m.AddItem(cameraSelector_);
     m.AddItem(Switch(ORVO_TEXT("Show help page"), ORVO_TEXT("Hide help page"), links_.pagesShown,
@@ -28,7 +27,6 @@ void OrvoOverlayMenus::BuildFreeCamera(int32_t id)
 
 void OrvoOverlayMenus::BuildAttached(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuAttached"));
     m.AddItem(cameraSelector_);
     m.AddItem(Choice(ORVO_TEXT("Aim"), {ORVO_TEXT("At the car"), ORVO_TEXT("Car's view"), ORVO_TEXT("Facing out")},
@@ -39,7 +37,6 @@ void OrvoOverlayMenus::BuildAttached(int32_t id)
 
 void OrvoOverlayMenus::BuildTrackside(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuTrackside"));
     m.AddItem(cameraSelector_);
     AddSubMenu(m, MenuTypes::LensAndZoom, ORVO_TEXT("Lens and zoom..."), GetText(ORVO_TEXT("lens")));
@@ -51,7 +48,6 @@ void OrvoOverlayMenus::BuildTrackside(int32_t id)
 
 void OrvoOverlayMenus::BuildOrbit(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuOrbit"));
     m.AddItem(cameraSelector_);
     m.AddItem(Value(ORVO_TEXT("Radius"), Word(param::kOrbitRadius), 0.5f, 0.0f, 100.0f, ORVO_TEXT("%.1f m"),
@@ -71,7 +67,6 @@ void OrvoOverlayMenus::BuildOrbit(int32_t id)
 
 void OrvoOverlayMenus::BuildChase(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuChase"));
     m.AddItem(cameraSelector_);
     m.AddItem(Choice(ORVO_TEXT("Follow from"), {ORVO_TEXT("Behind"), ORVO_TEXT("Ahead")}, IntWord(param::kChaseLead),
@@ -87,7 +82,6 @@ void OrvoOverlayMenus::BuildChase(int32_t id)
 
 void OrvoOverlayMenus::BuildTransition(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuTransition"));
     m.AddItem(cameraSelector_);
     m.AddItem(Value(ORVO_TEXT("Duration"), Word(param::kTransitionDuration), 0.5f, 0.5f, 50.0f, ORVO_TEXT("%.1f s"),
@@ -105,7 +99,6 @@ void OrvoOverlayMenus::BuildTransition(int32_t id)
 
 void OrvoOverlayMenus::BuildCarRelative(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuCarRelative"));
     m.AddItem(cameraSelector_);
     m.AddItem(Action(ORVO_TEXT("Pin view to the car"), [this] { Call(links_.currentModeAction, 0); },
@@ -122,7 +115,6 @@ void OrvoOverlayMenus::BuildCarRelative(int32_t id)
 
 void OrvoOverlayMenus::BuildLookAhead(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuLookAhead"));
     m.AddItem(cameraSelector_);
     AddSubMenu(m, MenuTypes::LookTarget, ORVO_TEXT("Look target..."), GetText(ORVO_TEXT("target")));
@@ -134,7 +126,6 @@ void OrvoOverlayMenus::BuildLookAhead(int32_t id)
 
 void OrvoOverlayMenus::BuildPath(int32_t id)
 {
-    if (!HasCamera(id)) return;
     Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuPath"));
     m.AddItem(cameraSelector_);
     m.AddItem(Switch(ORVO_TEXT("Start recording"), ORVO_TEXT("Finish recording"), links_.recording,

@@ -6,8 +6,10 @@
 #include "input/command_ids.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "overlay/camera_overlay_table.h"
 #include "overlay/menu_tree_items.h"
 #include "overlay/overlay_renderer.h"
+#include "overlay/text_palette.h"
 #include "settings/settings_block.h"
 #include "support/scrambled.h"
 
@@ -18,21 +20,21 @@ using namespace menu_tree;
 
 constexpr int32_t kGameModeWithoutPanels = 1;
 
-// Key hints at the foot of every menu, clear of the banner below it.
-constexpr float kHintFirstRowY = 81.5f;  // absolute
+// Key hints at the foot of every menu, below its tallest description.
+constexpr float kHintGap = 1.0f;
 constexpr float kHintKeyColumn = 11.0f;
 constexpr int32_t kHintFont = 0;
-constexpr Rgba kHintKeyColor{185, 178, 255, 240};
+constexpr Rgba kHintKeyColor = palette::kAccentText;
 
 // The companion panel's backdrop ends this far above the menus; its rows sit this far inside it.
 constexpr float kCompanionGap = 0.8f;
 constexpr float kCompanionPad = 0.6f;
 
-// Rows that would reach into the description area push it below the last row.
+// Descriptions start this far below the last row.
 constexpr float kDescriptionGap = 1.0f;
 
 // The read-outs sit at the right edge of the screen, whatever its aspect ratio.
-constexpr float kReadoutWidth = 35.0f;
+constexpr float kReadoutWidth = 36.5f;
 constexpr float kReadoutMargin = 5.5f;
 constexpr float kLiveDataTop = 20.0f;
 constexpr float kFramingTop = 6.0f;
@@ -56,7 +58,7 @@ MenuStyle ReadoutStyle(const MenuStyle& standard, float top, size_t rows)
     s.labelX = 0.5f;
     s.labelWidth = 19.0f;
     s.valueX = 20.5f;
-    s.valueWidth = 12.5f;
+    s.valueWidth = 14.0f;
     s.itemFont = 0;
     // Read-only rows are live values, not switched-off settings: keep them bright.
     s.colorDisabled = s.colorEnabled;
@@ -131,12 +133,12 @@ void OrvoOverlayMenus::AddSubMenu(Menu& parent, MenuTypes type, const std::strin
                                     description));
 }
 
-void OrvoOverlayMenus::AddHintPanel(Menu& menu)
+void OrvoOverlayMenus::AddHintPanel(Menu& menu, float firstRowY)
 {
     OverlayRenderer* renderer = ActiveRenderer();
     if (!renderer) return;
     const MenuStyle& s = menu.style;
-    PanelGeometry g = MenuPanel::GeometryOf(s, kHintFirstRowY - s.top - s.panelLineHeight);
+    PanelGeometry g = MenuPanel::GeometryOf(s, firstRowY - s.top - s.panelLineHeight);
     menu.panel = std::make_unique<MenuPanel>(*renderer, g, kHintKeyColumn, kHintKeyColor, kHintKeyColor, kHintFont,
                                              kHintFont);
     menu.panel->AddRow(ORVO_TEXT("Arrows"), ORVO_TEXT("choose a line, change it"));
@@ -203,36 +205,30 @@ void OrvoOverlayMenus::CreateMainMenu()
     BuildGameOptionsAndSound();
     BuildMoreOptions();
     BuildPlacement();
-    BuildFreeCamera(0);
     BuildFreeCameraSettings();
     BuildMouse();
     BuildFlyingSpeeds();
     BuildMouseWheel();
     BuildGamepad();
     BuildFlyingControls();
-    BuildAttached(1);
     BuildAimPoint();
     BuildAttachedOptions();
-    BuildTrackside(2);
-    BuildOrbit(3);
     BuildOrbitSmoothing();
-    BuildChase(4);
-    BuildTransition(5);
     BuildTransitionOptions();
-    BuildCarRelative(6);
-    BuildLookAhead(7);
     BuildLookTarget();
-    BuildPath(8);
     BuildPathOptions();
     BuildPathSmoothing();
     BuildPathBanking();
+    for (const CameraOverlayRow& row : CameraOverlayTable())
+        if (HasCamera(row.cameraId)) (this->*row.buildMenu)(row.cameraId);
 
     for (const auto& [name, menu] : menus_.Menus()) {
         MenuStyle& s = menu->style;
         const float rowsEnd =
             s.top + s.firstRowY + static_cast<float>(menu->items.size()) * (s.lineHeight + s.rowSpacing);
-        if (rowsEnd + kDescriptionGap > s.descriptionY) s.descriptionY = rowsEnd + kDescriptionGap;
-        AddHintPanel(*menu);
+        s.descriptionY = rowsEnd + kDescriptionGap;
+        menu->Layout();  // wraps the descriptions, which the hints go under
+        AddHintPanel(*menu, std::max(s.descriptionY, menu->DescriptionsBottom()) + kHintGap);
         menu->Layout();
         // A camera menu's title is the camera's own name: with the suffix the longer names
         // would run across the column divider, which starts on the title's line.

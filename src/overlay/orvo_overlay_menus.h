@@ -20,6 +20,8 @@
 
 namespace orvo {
 
+struct CameraOverlayRow;
+
 class OrvoOverlayMenus {
 public:
     // Builds the tree into menus (the overlay's first menu system) and the two read-outs.
@@ -52,6 +54,9 @@ public:
     static constexpr const char* kBack = "Back";
 
 private:
+    // Names each camera's menu builder.
+    friend std::vector<CameraOverlayRow> CameraOverlayTable();
+
     void CreateMainMenu();
     void CreateSharedItems();
     void CreateReadouts();
@@ -61,9 +66,11 @@ private:
     Menu& BeginMenu(MenuTypes type, const char* textTable) { return BeginMenu(MenuName(type), textTable); }
     void EndSubMenu(Menu& menu);
     void AddSubMenu(Menu& parent, MenuTypes type, const std::string& label, const std::string& description);
-    void AddHintPanel(Menu& menu);
+    // The key hints, their first row at firstRowY (percent from the top of the screen).
+    void AddHintPanel(Menu& menu, float firstRowY);
 
-    // One builder per menu, in the tree's creation order.
+    // One builder per menu: the sub-menus, then the cameras' own, which the camera overlay
+    // table names.
     void BuildPluginSettings();
     void BuildLensAndZoom();
     void BuildOffsets();
@@ -72,29 +79,29 @@ private:
     void BuildGameOptionsAndSound();
     void BuildMoreOptions();
     void BuildPlacement();
-    void BuildFreeCamera(int32_t id);
     void BuildFreeCameraSettings();
     void BuildMouse();
     void BuildFlyingSpeeds();
     void BuildMouseWheel();
     void BuildGamepad();
     void BuildFlyingControls();
-    void BuildAttached(int32_t id);
     void BuildAimPoint();
     void BuildAttachedOptions();
-    void BuildTrackside(int32_t id);
-    void BuildOrbit(int32_t id);
     void BuildOrbitSmoothing();
-    void BuildChase(int32_t id);
-    void BuildTransition(int32_t id);
     void BuildTransitionOptions();
-    void BuildCarRelative(int32_t id);
-    void BuildLookAhead(int32_t id);
     void BuildLookTarget();
-    void BuildPath(int32_t id);
     void BuildPathOptions();
     void BuildPathSmoothing();
     void BuildPathBanking();
+    void BuildFreeCamera(int32_t id);
+    void BuildAttached(int32_t id);
+    void BuildTrackside(int32_t id);
+    void BuildOrbit(int32_t id);
+    void BuildChase(int32_t id);
+    void BuildTransition(int32_t id);
+    void BuildCarRelative(int32_t id);
+    void BuildLookAhead(int32_t id);
+    void BuildPath(int32_t id);
 
     [[nodiscard]] bool HasCamera(int32_t id) const { return menuOfCamera_.count(id) != 0; }
     [[nodiscard]] float* Word(int word) const { return links_.params ? links_.params->FloatAt(word) : nullptr; }

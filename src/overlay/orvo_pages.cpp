@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
-#include "settings/control_schemes.h"
+#include "camera/camera_ids.h"
 #include "input/command_ids.h"
 #include "input/command_table.h"
 #include "input/hotkey_list.h"
 #include "input/hotkey_text.h"
+#include "overlay/camera_overlay_table.h"
 #include "overlay/key_rows.h"
 #include "overlay/overlay_renderer.h"
+#include "settings/control_schemes.h"
 #include "settings/text_catalogue.h"
 #include "support/scrambled.h"
 
 namespace orvo {
-
-// What a camera's help page holds beyond its texts: the catalogue table and its key rows.
-struct CameraPageContent {
-    int32_t cameraId;
-    const char* textTable;
-    std::vector<KeyRow> rows;
-};
 
 namespace {
 
@@ -28,72 +23,6 @@ constexpr int32_t kGameModeWithoutFooters = 1;
 bool IsModeAction(Operation operation)
 {
     return operation == Operation::ModeAction || operation == Operation::ModeSecondaryAction;
-}
-constexpr int32_t kFreeCameraId = 0;
-
-std::vector<CameraPageContent> CameraPageContents()
-{
-    using namespace command;
-    const auto c = [](uint32_t id) { return static_cast<int32_t>(id); };
-    return {
-        {0, ORVO_TEXT("PageFreeCamera"), {}},
-        {1, ORVO_TEXT("PageAttached"),
-         {{c(kNextCamera), ""},
-          {c(kPreviousCamera), ""},
-          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kPlaceNearCar), ""},
-          {c(kOverlayMenus), ""},
-          {c(kFreeCamera), ""}}},
-        {2, ORVO_TEXT("PageTrackside"),
-         {{c(kNextCamera), ""},
-          {c(kPreviousCamera), ""},
-          {c(kModeAction), "", ORVO_TEXT("sound")},
-          {c(kModeActionAlt), "", ORVO_TEXT("newStands")},
-          {c(kOverlayMenus), ""},
-          {c(kFreeCamera), ""}}},
-        {3, ORVO_TEXT("PageOrbit"),
-         {{c(kNextCamera), ""},
-          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kModeAction), "", ORVO_TEXT("fixCentre")},
-          {c(kPlaceNearCar), ""},
-          {c(kOverlayMenus), ""},
-          {c(kCarCompass), ""}}},
-        {4, ORVO_TEXT("PageChase"),
-         {{c(kNextCamera), ""},
-          {c(kPreviousCamera), ""},
-          {c(kModeAction), "", ORVO_TEXT("side")},
-          {c(kOverlayMenus), ""},
-          {c(kSecondMenus), ""},
-          {c(kFreeCamera), ""}}},
-        {5, ORVO_TEXT("PageTransition"),
-         {{c(kModeAction), "", ORVO_TEXT("storeEnd")},
-          {c(kModeActionAlt), "", ORVO_TEXT("storeStart")},
-          {c(kModeSecondaryAction), "", ORVO_TEXT("recallEnd")},
-          {c(kModeSecondaryActionAlt), "", ORVO_TEXT("recallStart")},
-          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kNextCamera), ""}}},
-        {6, ORVO_TEXT("PageCarRelative"),
-         {{c(kNextCamera), ""},
-          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kModeAction), "", ORVO_TEXT("pin")},
-          {c(kModeActionAlt), "", ORVO_TEXT("recall")},
-          {c(kPlaceNearCar), ""},
-          {c(kOverlayMenus), ""}}},
-        {7, ORVO_TEXT("PageLookAhead"),
-         {{c(kNextCamera), ""},
-          {c(kPreviousCamera), ""},
-          {c(kOverlayMenus), ""},
-          {c(kSecondMenus), ""},
-          {c(kOverlayElement), ""},
-          {c(kFreeCamera), ""}}},
-        {8, ORVO_TEXT("PagePath"),
-         {{c(kModeAction), "", ORVO_TEXT("record")},
-          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
-          {c(kPlaceNearCar), ""},
-          {c(kAimAtCar), ""},
-          {c(kOverlayMenus), ""},
-          {c(kNextCamera), ""}}},
-    };
 }
 
 struct SchemePageContent {
@@ -150,18 +79,18 @@ OrvoPages::OrvoPages(PagesLinks links, int32_t menuOpacity)
 
 std::string CameraPageTextTable(int32_t cameraId)
 {
-    for (const CameraPageContent& content : CameraPageContents())
-        if (content.cameraId == cameraId) return content.textTable;
-    return {};
+    const std::vector<CameraOverlayRow> cameras = CameraOverlayTable();
+    const CameraOverlayRow* camera = FindCameraOverlay(cameras, cameraId);
+    return camera ? camera->pageTextTable : std::string{};
 }
 
 std::string CameraActionText(int32_t cameraId, uint32_t command)
 {
-    for (const CameraPageContent& content : CameraPageContents()) {
-        if (content.cameraId != cameraId) continue;
-        for (const KeyRow& row : content.rows)
-            if (row.command == static_cast<int32_t>(command) && row.textKey) return GetText(content.textTable, row.textKey);
-    }
+    const std::vector<CameraOverlayRow> cameras = CameraOverlayTable();
+    const CameraOverlayRow* camera = FindCameraOverlay(cameras, cameraId);
+    if (!camera) return {};
+    for (const KeyRow& row : camera->pageKeys)
+        if (row.command == static_cast<int32_t>(command) && row.textKey) return GetText(camera->pageTextTable, row.textKey);
     return {};
 }
 
@@ -175,12 +104,10 @@ void OrvoPages::CreatePages()
 {
     if (!ActiveRenderer()) return;
     const size_t count = std::min(links_.cameraIds.size(), links_.cameraNames.size());
-    const std::vector<CameraPageContent> contents = CameraPageContents();
+    const std::vector<CameraOverlayRow> cameras = CameraOverlayTable();
     for (size_t i = 0; i < count; ++i) {
         const int32_t id = links_.cameraIds[i];
-        const auto content = std::find_if(contents.begin(), contents.end(),
-                                          [id](const CameraPageContent& c) { return c.cameraId == id; });
-        CreateCameraPage(id, links_.cameraNames[i], content == contents.end() ? nullptr : &*content);
+        CreateCameraPage(id, links_.cameraNames[i], FindCameraOverlay(cameras, id));
     }
     CreateHintPage();
     CreateKeyTable();
@@ -188,20 +115,20 @@ void OrvoPages::CreatePages()
     if (!links_.cameraIds.empty()) ShowCameraPage(links_.cameraIds.front());
 }
 
-void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName, const CameraPageContent* content)
+void OrvoPages::CreateCameraPage(int32_t id, const std::string& cameraName, const CameraOverlayRow* camera)
 {
     Page& page = pages.CreatePage(PageName(id), style_, cameraName);
-    if (!content) return;
-    SetTextTable(content->textTable);
+    if (!camera) return;
+    SetTextTable(camera->pageTextTable);
     page.AppendText(GetText(ORVO_TEXT("intro")));
     page.AppendText(GetText(ORVO_TEXT("tip")), true, kPageTextFont, kParagraphGap);
     page.SetCursor(page.Cursor() + kTableGap);
-    if (id == kFreeCameraId) {
+    if (id == camera_id::kFree) {
         CreateSchemePages(page);
         return;
     }
     page.GetOrCreateTable().SetTitle(ORVO_TEXT("Keys for this camera"));
-    AddKeyRows(page, links_.hotkeys, content->rows);
+    AddKeyRows(page, links_.hotkeys, camera->pageKeys);
 }
 
 void OrvoPages::CreateSchemePages(Page& freeCamera)
@@ -260,6 +187,7 @@ void OrvoPages::NameModeActions(int32_t cameraId)
 
 void OrvoPages::Finish(Page& page)
 {
+    page.FitToContent();
     page.PlaceCornerImage(links_.overlayTexture);
     page.SetFooter(footer_);
 }

@@ -11,7 +11,7 @@
 namespace orvo {
 
 class HotkeyList;
-struct CameraPageContent;
+struct CameraOverlayRow;
 
 // The text table of a camera's help page (its intro, tip and key rows), empty for no camera.
 [[nodiscard]] std::string CameraPageTextTable(int32_t cameraId);
@@ -56,7 +56,7 @@ public:
 
 private:
     void CreatePages();
-    void CreateCameraPage(int32_t id, const std::string& cameraName, const CameraPageContent* content);
+    void CreateCameraPage(int32_t id, const std::string& cameraName, const CameraOverlayRow* camera);
     void CreateSchemePages(Page& freeCamera);
     void CreateHintPage();
     void CreateKeyTable();

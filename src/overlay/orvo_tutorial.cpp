@@ -104,6 +104,7 @@ void OrvoTutorial::CreatePages(TutorialLinks links)
         }
         std::string footer = i + 1 < kSteps ? ORVO_TEXT("Space: next step") : ORVO_TEXT("Space: finish the tour");
         footer += ORVO_TEXT("      ") + std::to_string(i + 1) + ORVO_TEXT(" of ") + std::to_string(kSteps);
+        page.FitToContent();
         page.SetFooter(footer);
         page.PlaceCornerImage(links_.overlayTexture);
     }
@@ -141,7 +142,10 @@ void OrvoTutorial::CreateTutorialMenu()
     second.AddItem(CreateActionItem("Back", {}, {}));
 
     practice.SwitchToMenu(practiceName_);
-    for (const auto& [name, menu] : practice.Menus()) menu->Layout();
+    for (const auto& [name, menu] : practice.Menus()) {
+        menu->extendTo = kMessageTop + kMessageHeight;  // the practice message draws over the menus
+        menu->Layout();
+    }
     practice.SetVisible(false);
 
     message = renderer->CreateText({}, kMessageFont);

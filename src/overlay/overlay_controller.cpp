@@ -13,10 +13,12 @@ struct FontChoice {
     float percent;
 };
 
-// In creation order.
+// In creation order. No font is lighter than semi-bold: at these sizes a regular face's full
+// stop and comma are about a pixel across and, unless the rasteriser snaps them to the pixel
+// grid, land on four pixels at a fifth of their colour each, which no outline brings back.
 constexpr FontChoice kFonts[] = {
-    {0, 400, 2.2f}, {1, 500, 2.2f}, {2, 700, 2.2f}, {3, 400, 2.4f}, {6, 500, 2.4f},
-    {4, 700, 2.0f}, {5, 400, 1.8f}, {7, 700, 4.0f}, {8, 700, 2.8f}, {9, 100, 1.6f},
+    {0, 600, 2.2f}, {1, 600, 2.2f}, {2, 700, 2.2f}, {3, 600, 2.4f}, {6, 600, 2.4f},
+    {4, 700, 2.0f}, {5, 600, 1.8f}, {7, 700, 4.0f}, {8, 700, 2.8f}, {9, 600, 1.6f},
 };
 
 // Where the banner sits (percent) and which strip of the overlay texture it shows.

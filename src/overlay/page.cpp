@@ -1,7 +1,10 @@
 #include "overlay/page.h"
 
+#include <algorithm>
+
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
+#include "overlay/text_palette.h"
 #include "platform/graphics.h"
 
 namespace orvo {
@@ -11,12 +14,14 @@ namespace tf = platform::text_format;
 
 constexpr int32_t kTableTitleFont = 1;
 constexpr int32_t kTableRowFont = 2;
-constexpr Rgba kTableColor{255, 255, 255, 220};
-constexpr Rgba kTableTitleColor{185, 178, 255, 240};
+constexpr Rgba kTableColor = palette::kText;
+constexpr Rgba kTableTitleColor = palette::kAccentText;
 constexpr float kCornerImageSize = 5.0f;
 constexpr float kCornerImageInset = 6.5f;
 constexpr float kCornerUMin = 0.0f, kCornerUMax = 0.25f;
 constexpr float kCornerVMin = 0.341796875f, kCornerVMax = 0.591796875f;
+// Between the lowest text and the footer's row, which is as tall as the corner image's inset.
+constexpr float kGapAboveFooter = 1.0f;
 
 TextObject* PlaceText(OverlayRenderer& renderer, std::string_view text, int32_t font, const platform::Rect& rect,
                       uint32_t format, const Rgba& color)
@@ -30,15 +35,18 @@ TextObject* PlaceText(OverlayRenderer& renderer, std::string_view text, int32_t 
     return object;
 }
 
+platform::Rect FooterRect(const PageStyle& s)
+{
+    return PercentRect(s.left + s.padLeft, s.bottom - s.lineHeight - s.padLeft, s.width - s.padLeft - s.padRight,
+                       s.lineHeight);
+}
+
 // The wrapped text's height in percent of the screen height, not rounded.
 float MeasuredPercent(const TextObject& text)
 {
     const int32_t screen = OverlayScreenHeight();
-    if (screen <= 0 || text.ShownText().empty()) return 0.0f;
-    platform::Rect measured = text.rect;
-    const int32_t pixels = platform::MeasureFontText(text.font, text.ShownText().c_str(), text.format | tf::kCalcRect,
-                                                     measured);
-    return static_cast<float>(pixels) * 100.0f / static_cast<float>(screen);
+    if (screen <= 0) return 0.0f;
+    return static_cast<float>(text.ShownPixelHeight()) * 100.0f / static_cast<float>(screen);
 }
 
 }  // namespace
@@ -58,9 +66,7 @@ void Page::Layout()
     background->SetRect(PercentRect(s.left, s.top, s.width, s.bottom - s.top));
     title = PlaceText(renderer_, titleString, s.titleFont, PercentRect(x, s.top + s.titleY, innerWidth, s.lineHeight),
                       tf::kVCenter, s.colorTitle);
-    footer = PlaceText(renderer_, {}, s.footerFont,
-                       PercentRect(x, s.bottom - s.lineHeight - s.padLeft, innerWidth, s.lineHeight), tf::kBottom,
-                       s.colorFooter);
+    footer = PlaceText(renderer_, {}, s.footerFont, FooterRect(s), tf::kBottom, s.colorFooter);
 }
 
 TextObject* Page::AddText(std::string_view text, bool highlighted, int32_t fontId, float y, float height)
@@ -108,6 +114,22 @@ MenuPanel& Page::GetOrCreateTable()
                                             kTableTitleFont, kTableRowFont);
     }
     return *table;
+}
+
+float Page::ContentDepth() const
+{
+    return table ? std::max(cursor_, table->Bottom() - style.top) : cursor_;
+}
+
+void Page::FitToContent()
+{
+    float depth = ContentDepth();
+    for (const auto& sub : subPages) depth = std::max(depth, sub->ContentDepth());
+    PageStyle& s = style;
+    s.bottom = std::min(s.bottom, s.top + depth + kGapAboveFooter + kCornerImageInset);
+    if (background) background->SetRect(PercentRect(s.left, s.top, s.width, s.bottom - s.top));
+    if (footer) footer->rect = FooterRect(s);
+    for (const auto& sub : subPages) sub->style.bottom = s.bottom;
 }
 
 void Page::PlaceCornerImage(const std::string& overlayTexture)

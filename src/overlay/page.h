@@ -34,6 +34,10 @@ public:
     void SetFooter(std::string_view text);
     // The key table, made on first use right below the text added so far.
     MenuPanel& GetOrCreateTable();
+    // Ends the page, and its background, below the lowest text or table row of the page and
+    // its sub-pages, with the footer's row under them; never lower than the style's bottom.
+    // Once everything is added, before the corner image.
+    void FitToContent();
     void PlaceCornerImage(const std::string& overlayTexture);
     // A sub-page that draws with this page while condition holds.
     Page& AddSubPage(std::function<bool()> condition);
@@ -60,6 +64,8 @@ public:
 
 private:
     void DrawOwn();
+    // How far below the top this page's own texts and table reach (percent).
+    [[nodiscard]] float ContentDepth() const;
 
     OverlayRenderer& renderer_;
     float cursor_;

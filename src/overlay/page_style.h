@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "overlay/overlay_units.h"
+#include "overlay/text_palette.h"
 
 namespace orvo {
 
 struct PageStyle {
     float top = 20.0f;
-    float left = 54.0f;
+    float left = 57.5f;  // clear of the menus beside it
     float width = 60.0f;
     float padLeft = 2.5f;  // also the footer's distance from the bottom
     float padRight = 2.85f;
@@ -25,11 +26,11 @@ struct PageStyle {
     float spare14 = 24.0f;
     float tableRowGap = 0.3f;   // between the text above a table and its first row
     int32_t opacityCopy = 105;
-    Rgba colorHighlight{178, 42, 43, 255};
-    Rgba colorText{255, 255, 255, 220};
-    Rgba colorBackground{0, 0, 0, 105};
-    Rgba colorTitle{185, 178, 255, 240};
-    Rgba colorFooter{255, 255, 255, 220};
+    Rgba colorHighlight = palette::kHighlight;
+    Rgba colorText = palette::kText;
+    Rgba colorBackground{palette::kPanel.r, palette::kPanel.g, palette::kPanel.b, 105};
+    Rgba colorTitle = palette::kAccentText;
+    Rgba colorFooter = palette::kText;
     int32_t textFont = 0;
     int32_t titleFont = 6;
     int32_t footerFont = 6;

@@ -1,6 +1,7 @@
 #include "overlay/state_indicator.h"
 
 #include "overlay/overlay_renderer.h"
+#include "overlay/text_backing.h"
 #include "platform/graphics.h"
 #include "support/scrambled.h"
 
@@ -15,9 +16,10 @@ constexpr float kCaptionGap = 0.8f;
 std::vector<IndicatorState> CameraStateIndicatorStates()
 {
     return {
-        {ORVO_TEXT("Automatic on"), Rgba{96, 210, 120, 240}},
-        {ORVO_TEXT("Automatic off"), Rgba{255, 196, 64, 240}},
-        {ORVO_TEXT("Rec."), Rgba{235, 64, 52, 255}},
+        {ORVO_TEXT("Automatic on"), Rgba{96, 210, 120, 255}},
+        {ORVO_TEXT("Automatic off"), Rgba{255, 196, 64, 255}},
+        // Lighter than a pure red, which is too dark on the backing to read.
+        {ORVO_TEXT("Rec."), Rgba{255, 96, 84, 255}},
     };
 }
 
@@ -39,6 +41,9 @@ StateIndicator::StateIndicator(OverlayRenderer& renderer, const std::vector<Indi
         caption->format = platform::text_format::kVCenter;
         caption->SetText({});
     }
+    const platform::Rect square = PercentRect(left, top, height, height);
+    for (const std::string& name : names)
+        backings.push_back(CreateBacking(renderer, caption ? Union(square, DrawnTextBox(*caption, name)) : square));
 }
 
 void StateIndicator::Draw()
@@ -48,6 +53,7 @@ void StateIndicator::Draw()
     const int32_t state = index ? *index : -1;
     if (state >= 0 && static_cast<size_t>(state) < rects.size()) {
         rects[state]->visible = true;
+        backings[state]->Draw();
         rects[state]->Draw();
         if (caption) {
             caption->SetText(names[state]);

@@ -1,6 +1,6 @@
 #pragma once
 // A small status badge: a coloured square and a caption naming the state that an integer
-// holds. Each state has its own name and colour.
+// holds, on a dark backing of their size. Each state has its own name and colour.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +34,7 @@ public:
     void Draw();
 
     std::vector<ImageObject*> rects;
+    std::vector<ImageObject*> backings;  // one per state: the captions differ in length
     std::vector<std::string> names;
     TextObject* caption = nullptr;
     const int32_t* index;

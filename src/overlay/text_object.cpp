@@ -12,6 +12,10 @@ bool SameRect(const platform::Rect& a, const platform::Rect& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// The outline: the text drawn in the outline colour one pixel off in each of the four
+// directions, through the same call as the text so that it batches with it.
+constexpr int32_t kOutlineOffsets[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 }  // namespace
@@ -70,14 +74,24 @@ void TextObject::SetColor(int32_t r, int32_t g, int32_t b, int32_t a) { color = 
 
 int32_t TextObject::MeasureHeight() const
 {
+    return PixelsToPercent(rect.top + ShownPixelHeight()) - PixelsToPercent(rect.top);
+}
+
+int32_t TextObject::ShownPixelHeight() const
+{
+    if (shownText_.empty()) return 0;
     platform::Rect measured = rect;
-    const int32_t height = platform::MeasureFontText(font, shownText_.c_str(), format | tf::kCalcRect, measured);
-    return PixelsToPercent(rect.top + height) - PixelsToPercent(rect.top);
+    return platform::MeasureFontText(font, shownText_.c_str(), format | tf::kCalcRect, measured);
 }
 
 void TextObject::Draw()
 {
     if (!visible || !font || text_.empty()) return;
+    for (const auto& offset : kOutlineOffsets) {
+        const platform::Rect shifted{rect.left + offset[0], rect.top + offset[1], rect.right + offset[0],
+                                     rect.bottom + offset[1]};
+        platform::DrawFontText(batch, font, shownText_.c_str(), shifted, format, outlineColor);
+    }
     platform::DrawFontText(batch, font, shownText_.c_str(), rect, format, color);
 }
 

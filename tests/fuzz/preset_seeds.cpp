@@ -16,6 +16,20 @@ CameraPreset SavedPose(float seed)
     return preset;
 }
 
+std::vector<Shot> SeedShots()
+{
+    Shot sweep;
+    for (int k = 0; k < 4; ++k)
+        sweep.keys.push_back({2.0f * static_cast<float>(k), {10.0f * static_cast<float>(k), 5.0f, 3.0f},
+                              {0.3f * static_cast<float>(k), 0.1f, 0.0f}, 60.0f, ShotEase::kInOut});
+    Shot riding = sweep;
+    riding.carRelative = true;
+    riding.aimAtCar = true;
+    riding.style = {.alpha = 1.0f, .timing = ShotTiming::kConstantSpeed, .easeSeconds = 1.0f, .loop = true};
+    riding.keys[2].position.y = NAN;  // a key no camera can take
+    return {sweep, riding};
+}
+
 }  // namespace
 
 CameraPreset SavedPreset(Vec3 position, float fieldOfView, float zoom)
@@ -53,6 +67,7 @@ std::vector<NamedInput> PresetSeeds()
         {"twelve_slots.dat", BuildPresetBuffer(twelve)},
         {"not_a_number.dat", BuildPresetBuffer(odd)},
         {"nine_slots.dat", BuildPresetBuffer(nine)},
+        {"nine_slots_two_shots.dat", BuildCameraData(nine, SeedShots())},
     };
 }
 

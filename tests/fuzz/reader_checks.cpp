@@ -154,14 +154,38 @@ std::string CheckTextCatalogueReader(std::string_view bytes)
     return {};
 }
 
+namespace {
+
+std::string CheckShotsKept(const std::vector<Shot>& shots)
+{
+    if (shots.size() > kShotLimit) return "more shots than the limit were kept";
+    for (const Shot& shot : shots) {
+        if (shot.keys.size() > kShotKeyLimit) return "more shot keys than the limit were kept";
+        // Whatever the file held, a shot that was kept flies to finite poses.
+        ShotPath path;
+        path.Build(shot.keys, shot.style);
+        for (float t : {path.StartTime() - 1.0f, 0.5f * (path.StartTime() + path.EndTime()), path.EndTime() + 1.0f}) {
+            const ShotPose pose = path.Evaluate(t);
+            if (!std::isfinite(pose.position.x + pose.position.y + pose.position.z + pose.rotation.w + pose.fieldOfView))
+                return "a kept shot flies to a pose that is not finite";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string CheckPresetReader(std::string_view bytes)
 {
-    std::optional<std::vector<CameraPreset>> slots = ReadPresetBuffer(bytes);
-    if (!slots) return {};
+    std::optional<CameraData> data = ReadCameraData(bytes);
+    if (!data) return {};
+    std::vector<CameraPreset>* slots = &data->slots;
     // What loading keeps, as the set's own load does it.
     KeepWithinSlotLimit(*slots);
     if (slots->size() > kPresetSlotLimit) return "more slots than the limit were kept";
     ClearUnusablePresets(*slots);
+    KeepUsableShots(data->shots);
+    if (std::string fault = CheckShotsKept(data->shots); !fault.empty()) return fault;
     CameraView view;
     for (uint32_t slot = 0; slot < slots->size(); ++slot) {
         const CameraPreset& preset = (*slots)[slot];
@@ -170,11 +194,15 @@ std::string CheckPresetReader(std::string_view bytes)
         set.slots = *slots;
         (void)set.ApplyPose(slot, view, true);
     }
-    const std::optional<std::vector<CameraPreset>> again = ReadPresetBuffer(BuildPresetBuffer(*slots));
+    const std::optional<CameraData> again = ReadCameraData(BuildCameraData(*slots, data->shots));
     if (!again) return "a written file does not verify";
-    if (again->size() != slots->size()) return "a written file has another slot count";
+    if (again->slots.size() != slots->size()) return "a written file has another slot count";
     for (size_t i = 0; i < slots->size(); ++i)
-        if (!SamePose((*slots)[i], (*again)[i])) return "slot " + std::to_string(i) + " reads back differently";
+        if (!SamePose((*slots)[i], again->slots[i])) return "slot " + std::to_string(i) + " reads back differently";
+    if (again->shots.size() != data->shots.size()) return "a written file has another shot count";
+    for (size_t i = 0; i < data->shots.size(); ++i)
+        if (again->shots[i].keys.size() != data->shots[i].keys.size())
+            return "shot " + std::to_string(i) + " reads back with another key count";
     return {};
 }
 

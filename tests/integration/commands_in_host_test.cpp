@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "camera/camera_math.h"
 #include "host_run.h"
+#include "support/geometry.h"
 #include "test_support.h"
 
 namespace orvo {

@@ -23,7 +23,7 @@ using test::Box;
 // What the overlay may cover with the menus open after the tour: the menu with its companion
 // panel above it and its banner and badge below it, and nothing else. In percent of the height,
 // so the same at every size.
-const std::vector<Box> kMenuArea = {{5.5f, 10.0f, 51.5f, 94.5f}};
+const std::vector<Box> kMenuArea = {{5.5f, 10.0f, 55.0f, 94.5f}};
 using test::overlay_box::kMenuRows;
 using test::overlay_box::kMenuTitle;
 

@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <string>
 
-#include "camera/camera_view.h"
 #include "picture.h"
 #include "player_input.h"
 #include "session.h"
 #include "stage_model.h"
+#include "support/geometry.h"
 
 namespace orvo::test {
 

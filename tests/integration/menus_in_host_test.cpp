@@ -27,10 +27,10 @@ constexpr int32_t kWidth = 1920, kHeight = 1080;
 // (and the tour's practice menu), the pages, the notification at the bottom right and the
 // read-outs at the top right.
 const std::vector<Box> kAllowed = {
-    {5.5f, 10.0f, 51.5f, 94.5f},
-    {54.0f, 20.0f, 114.0f, 94.5f},
-    {100.0f * kWidth / kHeight - 49.0f, 86.0f, 100.0f * kWidth / kHeight - 14.0f, 93.0f},
-    {100.0f * kWidth / kHeight - 40.5f, 6.0f, 100.0f * kWidth / kHeight - 5.5f, 72.0f},
+    {5.5f, 10.0f, 55.0f, 94.5f},
+    {57.5f, 20.0f, 117.5f, 94.5f},
+    {100.0f * kWidth / kHeight - 54.0f, 86.0f, 100.0f * kWidth / kHeight - 14.0f, 93.0f},
+    {100.0f * kWidth / kHeight - 42.0f, 6.0f, 100.0f * kWidth / kHeight - 5.5f, 72.0f},
 };
 
 using test::overlay_box::kMenuRows;

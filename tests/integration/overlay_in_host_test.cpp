@@ -42,11 +42,11 @@ TEST(OverlayInHost, RunStartHintDrawnThroughTheHostFrame)
     const test::Picture picture = test::SaveAndReadBack(window, "overlay_in_host_1920x1080.png");
     ASSERT_EQ(picture.Width(), 1920);
 
-    // The notification box at 1080 lines: left 100 x 1920 / 1080 - 49 percent, top 86, 35 wide,
+    // The notification box at 1080 lines: left 100 x 1920 / 1080 - 54 percent, top 86, 40 wide,
     // down to 93; its text from 8 percent further right and 1 percent lower.
     struct {
         int32_t left, top, right, bottom;
-    } const box{1390, 928, 1768, 1003}, text{1477, 939, 1752, 993};
+    } const box{1336, 928, 1768, 1003}, text{1423, 939, 1752, 993};
     const Rgb scene{0x3A, 0x6E, 0xA5};
     const Rgb shaded{scene.r * 150 / 255, scene.g * 150 / 255, scene.b * 150 / 255};
     EXPECT_TRUE(Near(At(picture, box.left, box.top), shaded));

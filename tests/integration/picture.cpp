@@ -77,9 +77,9 @@ Picture ReadBackBuffer(const sim::D3DWindow& window)
 
 namespace overlay_box {
 
-Box Notification(const Picture& p) { return {p.WidthPercent() - 49.0f, 86.0f, p.WidthPercent() - 14.0f, 93.0f}; }
+Box Notification(const Picture& p) { return {p.WidthPercent() - 54.0f, 86.0f, p.WidthPercent() - 14.0f, 93.0f}; }
 
-Box NotificationText(const Picture& p) { return {p.WidthPercent() - 41.0f, 87.0f, p.WidthPercent() - 15.5f, 92.0f}; }
+Box NotificationText(const Picture& p) { return {p.WidthPercent() - 46.0f, 87.0f, p.WidthPercent() - 15.5f, 92.0f}; }
 
 Box LiveData(const Picture& p) { return {p.WidthPercent() - 40.5f, 22.0f, p.WidthPercent() - 5.8f, 70.0f}; }
 

@@ -54,7 +54,7 @@ private:
 namespace overlay_box {
 inline constexpr Box kMenuTitle{7.35f, 21.85f, 49.0f, 25.15f};
 inline constexpr Box kMenuRows{7.35f, 25.4f, 49.0f, 57.0f};
-inline constexpr Box kPageText{56.5f, 21.95f, 111.0f, 88.0f};
+inline constexpr Box kPageText{60.0f, 21.95f, 114.5f, 40.0f};
 // The timed notification at the bottom right, and its text.
 [[nodiscard]] Box Notification(const Picture& p);
 [[nodiscard]] Box NotificationText(const Picture& p);

@@ -5,6 +5,7 @@
 #include "host_contract/host_layout.h"
 #include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/input_state.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
@@ -117,12 +118,12 @@ TEST_F(CameraLifecycleTest, FrameHookDrivesTheHostCameraWhileTheSystemIsOn)
     Store(13);
     Store(10);
     Store(8);
-    core.camera.OnFrameHook();
+    core.cameraFrame.Run(core.camera, InputState::Instance());
     EXPECT_FALSE(core.camera.scenes.scenes.empty()) << "scenes are built once per run";
     core.StepCamera(+1);
     for (int frame = 1; frame <= 30; ++frame) {
         stage.WriteFrame(frame / 30.0);
-        core.camera.OnFrameHook();
+        core.cameraFrame.Run(core.camera, InputState::Instance());
     }
     EXPECT_FLOAT_EQ(stage.CameraFieldOfView(), core.camera.view.fieldOfView);
     EXPECT_FLOAT_EQ(stage.CameraPosition().x, core.camera.view.position.x);

@@ -82,7 +82,7 @@ TEST_F(ModesTest, OffsetsAreNotStackedWhileTheStageStands)
     RunUntil(3.0, kFps);
     const Vec3 position = stage.CameraPosition();
     const Rotation rotation = stage.CameraRotation();
-    for (int frame = 0; frame < 120; ++frame) engine.OnFrameHook();  // paused: same host clock
+    for (int frame = 0; frame < 120; ++frame) HostCameraCode();  // paused: same host clock
     test::ExpectNearVec(stage.CameraPosition(), position, 1e-5f);
     test::ExpectNearVec(stage.CameraRotation().rows[1], rotation.rows[1], 1e-5f);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "camera/camera_math.h"
 #include "camera/camera_path.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace {

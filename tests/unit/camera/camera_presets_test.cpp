@@ -217,6 +217,93 @@ TEST_F(CameraPresetTest, AWrittenFileReadsBackThroughTheSchemaCompiler)
 }
 #endif
 
+Shot TwoKeyShot()
+{
+    Shot shot;
+    shot.keys = {{4.0f, {1, 2, 3}, {0.5f, 0.1f, 0.05f}, 50.0f, ShotEase::kOut},
+                 {6.5f, {9, 2, 4}, {1.0f, 0.0f, 0.0f}, 70.0f}};
+    shot.style = {.alpha = 0.25f, .timing = ShotTiming::kConstantSpeed, .easeSeconds = 0.5f, .loop = true};
+    shot.aimAtCar = true;
+    shot.carRelative = true;
+    return shot;
+}
+
+TEST_F(CameraPresetTest, ShotsAreSavedBesideTheSlotsAndReadBack)
+{
+    CameraPresetSet set = LoadedSet();
+    set.shots = {TwoKeyShot(), Shot{}};
+    ASSERT_EQ(set.SavePose(2, ViewAt(3), true), PresetOutcome::Done);
+
+    const CameraPresetSet again = LoadedSet();
+    ASSERT_EQ(again.shots.size(), 2u);
+    const Shot& shot = again.shots[0];
+    ASSERT_EQ(shot.keys.size(), 2u);
+    EXPECT_EQ(shot.keys[0].time, 4.0f);
+    EXPECT_EQ(shot.keys[0].angles.z, 0.05f);
+    EXPECT_EQ(shot.keys[0].ease, ShotEase::kOut);
+    EXPECT_EQ(shot.keys[1].position.x, 9.0f);
+    EXPECT_EQ(shot.keys[1].fieldOfView, 70.0f);
+    EXPECT_EQ(shot.style.alpha, 0.25f);
+    EXPECT_EQ(shot.style.timing, ShotTiming::kConstantSpeed);
+    EXPECT_EQ(shot.style.easeSeconds, 0.5f);
+    EXPECT_TRUE(shot.style.loop && shot.aimAtCar && shot.carRelative);
+    EXPECT_TRUE(again.shots[1].keys.empty());
+    EXPECT_EQ(again.shots[1].style.alpha, 0.5f) << "an unset tension reads as centripetal";
+    ExpectPose(again.slots[2], ViewAt(3));
+}
+
+TEST_F(CameraPresetTest, AFileWithoutShotsIsWrittenAsBeforeAndLoadsWithNone)
+{
+    std::vector<CameraPreset> slots(9);
+    slots[4] = fuzz::SavedPreset({1, 2, 3}, 50.0f, 1.0f);
+    EXPECT_EQ(BuildCameraData(slots, {}), BuildPresetBuffer(slots));
+    for (const auto& [name, bytes] : fuzz::PresetSeeds()) {
+        if (name.find("shot") != std::string::npos) continue;
+        test::WriteText(path, bytes);
+        const CameraPresetSet set = LoadedSet();
+        EXPECT_TRUE(set.shots.empty()) << name;
+        EXPECT_EQ(set.slots.size(), ReadPresetBuffer(bytes)->size()) << name;
+    }
+}
+
+TEST_F(CameraPresetTest, KeysNoCameraCanTakeAreLeftOutAndTheFileKeptAside)
+{
+    Shot shot = TwoKeyShot();
+    shot.keys.push_back({1.0f, {0, 0, 1}, {}, 60.0f});  // out of order: sorted on reading
+    shot.keys.push_back({8.0f, {NAN, 0, 0}, {}, 60.0f});
+    shot.keys.push_back({9.0f, {0, 0, 0}, {}, 500.0f});
+    shot.style.alpha = INFINITY;
+    const std::string bytes = BuildCameraData(std::vector<CameraPreset>(9), {shot});
+    test::WriteText(path, bytes);
+    test::LogCapture log;
+    CameraPresetSet set = LoadedSet();
+    ASSERT_EQ(set.shots.size(), 1u);
+    ASSERT_EQ(set.shots[0].keys.size(), 3u);
+    EXPECT_EQ(set.shots[0].keys[0].time, 1.0f);
+    EXPECT_EQ(set.shots[0].style.alpha, 0.5f);
+    EXPECT_TRUE(log.Mentions("left out"));
+    EXPECT_EQ(set.SavePose(0, ViewAt(1), true), PresetOutcome::Done);
+    EXPECT_EQ(test::ReadText(DamagedCopyPath(path)), bytes) << "the user's keys are kept aside before the save";
+}
+
+#if defined(ORVO_FLATC) && defined(ORVO_PRESET_SCHEMA)
+// The reader of a build before shots, as its schema describes it, still finds its slots.
+TEST_F(CameraPresetTest, AReaderFromBeforeShotsReadsItsSlotsFromANewFile)
+{
+    CameraPresetSet set = LoadedSet();
+    set.shots = {TwoKeyShot()};
+    ASSERT_EQ(set.SavePose(3, ViewAt(7), true), PresetOutcome::Done);
+    const std::string schema = std::string(ORVO_UNIT_FIXTURES) + "/camera_presets_slots_only.fbs";
+    const std::string command =
+        std::string(ORVO_FLATC) + " --json --raw-binary -o " + folder.Path() + " " + schema + " -- " + path;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::string json = test::ReadText(folder.File("camera_presets.json"));
+    EXPECT_NE(json.find("field_of_view: 47.0"), std::string::npos) << json;
+    EXPECT_EQ(json.find("valid: true"), json.rfind("valid: true")) << "one valid slot";
+    EXPECT_EQ(json.find("shots"), std::string::npos) << "an older reader does not see them";
+}
+#endif
+
 TEST_F(CameraPresetTest, AFileOfMoreRecordsThanSlotsLoadsTheSlotLimitAndTheSaveReadsBack)
 {
     const std::string original = fuzz::SharedPresetRecords(334000);

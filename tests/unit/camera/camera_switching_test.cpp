@@ -12,7 +12,6 @@
 namespace orvo {
 namespace {
 
-using test::HostCameraCalls;
 
 class SwitchingTest : public test::EngineFixture {
 protected:
@@ -83,28 +82,25 @@ TEST_F(SwitchingTest, TurningOnTakesOverTheHostCameraAndOffHandsItBack)
 {
     engine.ToggleCameraSystem(false);
     ASSERT_TRUE(engine.cameraSystemOn);
-    ASSERT_EQ(HostCameraCalls().size(), 1u);
-    EXPECT_EQ(HostCameraCalls()[0].cameraId, 1);
-    EXPECT_EQ(HostCameraCalls()[0].tag, 220);
+    EXPECT_EQ(events.hostCameras, std::vector<int32_t>{1});
     test::ExpectNearVec(engine.view.position, stage.PoseAt(0).position - stage.PoseAt(0).rotation.rows[1] * 6.0f + Vec3{0, 0, 2}, 1e-4f,
                         "continues the host's picture");
     EXPECT_FLOAT_EQ(engine.view.fieldOfView, sim::kHostFieldOfView);
 
     engine.ToggleCameraSystem(false);
     EXPECT_FALSE(engine.cameraSystemOn);
-    ASSERT_EQ(HostCameraCalls().size(), 2u);
-    EXPECT_EQ(HostCameraCalls()[1].cameraId, 1) << "the host never reported a camera: its first one";
+    EXPECT_EQ(events.hostCameras, (std::vector<int32_t>{1, 1})) << "the host never reported a camera: its first one";
 
     engine.lastHostCameraId = 4;
     engine.ToggleCameraSystem(false);
     engine.ToggleCameraSystem(false);
-    EXPECT_EQ(HostCameraCalls().back().cameraId, 4);
+    EXPECT_EQ(events.hostCameras.back(), 4);
 
     engine.companionActive = true;
     engine.ToggleCameraSystem(false);
-    const size_t calls = HostCameraCalls().size();
+    const size_t calls = events.hostCameras.size();
     engine.ToggleCameraSystem(false);
-    EXPECT_EQ(HostCameraCalls().size(), calls) << "the companion keeps the picture unless the host shows camera 7";
+    EXPECT_EQ(events.hostCameras.size(), calls) << "the companion keeps the picture unless the host shows camera 7";
 }
 
 TEST_F(SwitchingTest, CompanionTracksideOnlyTogglesItsOverlayElement)
@@ -164,7 +160,7 @@ TEST_F(SwitchingTest, HostResetReturnsToTheFreeCameraAndLeavesEveryMode)
     engine.ResetToFirstCamera();
     EXPECT_EQ(engine.currentPosition, 0);
     EXPECT_EQ(engine.Current()->id, 0);
-    for (int i = 0; i < kCameraCount; ++i) {
+    for (int i = 0; i < engine.CameraCount(); ++i) {
         const CameraMode& mode = engine.ModeAt(i);
         if (mode.id == 2 || mode.id == 4 || mode.id == 6 || mode.id == 7 || mode.id == 8) continue;  // no leave slot
         EXPECT_FALSE(mode.wasEntered) << mode.name;

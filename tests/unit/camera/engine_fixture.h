@@ -8,27 +8,17 @@
 #include <vector>
 
 #include "camera/camera_engine.h"
-#include "camera/camera_math.h"
-#include "host_contract/host_calls.h"
+#include "host/host_camera_frame.h"
 #include "host_contract/host_pointers.h"
+#include "input/input_state.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "support/geometry.h"
 #include "unit/host_attach.h"
 
 namespace orvo::test {
-
-struct HostCameraCall {
-    int32_t cameraId;
-    int32_t tag;
-};
-
-inline std::vector<HostCameraCall>& HostCameraCalls()
-{
-    static std::vector<HostCameraCall> calls;
-    return calls;
-}
 
 // The host, the stage and an engine prepared as a run would be.
 class EngineRig {
@@ -39,8 +29,6 @@ public:
     {
         test::AttachToHost(host);
         LiveSettings() = DefaultSettings();
-        HostCameraCalls().clear();
-        host_calls::SelectHostCamera = [](HostAddress, int32_t id, int32_t tag) { HostCameraCalls().push_back({id, tag}); };
         stage.Prepare(kRunSeconds);
         host.WriteGameMode(8);
         engine.replayObject = host.Objects().replayObject;
@@ -52,7 +40,6 @@ public:
         engine.Start();
     }
 
-    ~EngineRig() { host_calls::SelectHostCamera = savedSelect_; }
     EngineRig(const EngineRig&) = delete;
     EngineRig& operator=(const EngineRig&) = delete;
 
@@ -73,8 +60,11 @@ public:
         stage.WriteFrame(t);
         fake::AdvanceTime(step * 1000.0);
         if (input) input();
-        engine.OnFrameHook();
+        HostCameraCode();
     }
+
+    // The host runs its camera code: the engine's frame on the host's snapshot, its view written.
+    void HostCameraCode() { cameraFrame.Run(engine, InputState::Instance()); }
 
     // Frames at `fps` from the current time up to `until`, calling `check` after each.
     void RunUntil(double until, double fps, const std::function<void(double)>& check = {})
@@ -111,10 +101,10 @@ public:
     sim::SimHost host;
     sim::StageModel stage{host};
     CameraEngine engine;
+    HostCameraFrame cameraFrame;
 
 private:
     double time_ = 0.0;
-    void (*savedSelect_)(HostAddress, int32_t, int32_t) = host_calls::SelectHostCamera;
 };
 
 class EngineFixture : public ::testing::Test, public EngineRig {};

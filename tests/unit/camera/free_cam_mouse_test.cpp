@@ -12,8 +12,6 @@ namespace {
 
 using test::FreeCamTest;
 
-[[nodiscard]] float Length(const Vec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 TEST_F(FreeCamTest, RightDragLooksAndPutsTheCursorBack)
 {
     Make(kMouseFlight);
@@ -213,7 +211,7 @@ TEST(FreeCamAngles, RotationsFromAnglesAreProperAndReadBack)
     std::uniform_real_distribution<float> angle(-3.1f, 3.1f), pitch(-1.5707963f, 1.5707963f);
     for (int i = 0; i < 500; ++i) {
         const Vec3 a{angle(random), i % 50 == 0 ? 1.5707963f : pitch(random), angle(random)};
-        const Rotation r = free_cam::RotationFromAngles(a);
+        const Rotation r = RotationFromAngles(a);
         for (const Vec3& row : r.rows) EXPECT_NEAR(Length(row), 1.0f, 1e-5f);
         const Vec3& x = r.rows[0];
         const Vec3& y = r.rows[1];
@@ -221,14 +219,14 @@ TEST(FreeCamAngles, RotationsFromAnglesAreProperAndReadBack)
         EXPECT_NEAR(cross.x, r.rows[2].x, 1e-5f);
         EXPECT_NEAR(cross.y, r.rows[2].y, 1e-5f);
         EXPECT_NEAR(cross.z, r.rows[2].z, 1e-5f);
-        const Rotation back = free_cam::RotationFromAngles(free_cam::AnglesFromRotation(r));
+        const Rotation back = RotationFromAngles(AnglesFromRotation(r));
         for (int row = 0; row < 3; ++row) {
             EXPECT_NEAR(back.rows[row].x, r.rows[row].x, 2e-3f) << i;
             EXPECT_NEAR(back.rows[row].y, r.rows[row].y, 2e-3f) << i;
             EXPECT_NEAR(back.rows[row].z, r.rows[row].z, 2e-3f) << i;
         }
     }
-    const Rotation identity = free_cam::RotationFromAngles({});
+    const Rotation identity = RotationFromAngles({});
     EXPECT_FLOAT_EQ(identity.rows[0].x, 1.0f);
     EXPECT_FLOAT_EQ(identity.rows[1].y, 1.0f);
     EXPECT_FLOAT_EQ(identity.rows[2].z, 1.0f);

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
 #include "camera/path_smoothing.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace {

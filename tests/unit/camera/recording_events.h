@@ -12,6 +12,7 @@ struct RecordingEvents : CameraEngineEvents {
         std::string text;
         float seconds;
     };
+    void SelectHostCamera(int32_t id) override { hostCameras.push_back(id); }
     void ShowNotification(std::string_view text, float seconds) override { notices.push_back({std::string(text), seconds}); }
     void ShowCameraMenu(int32_t id) override { menus.push_back(id); }
     void StopSoundCue() override { ++soundStops; }
@@ -23,6 +24,7 @@ struct RecordingEvents : CameraEngineEvents {
 
     std::vector<Notice> notices;
     std::vector<int32_t> menus;
+    std::vector<int32_t> hostCameras;  // the host cameras selected
     int soundStops = 0;
     int companionToggles = 0;
     bool compass = false;

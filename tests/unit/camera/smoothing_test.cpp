@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
 #include "camera/camera_shake.h"
 #include "camera/field_of_view.h"
 #include "camera/follower.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "camera/camera_math.h"
 #include "camera/trackside_scenes.h"
 #include "host_contract/host_layout.h"
 #include "sim_host.h"
 #include "stage_model.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace {

@@ -58,7 +58,7 @@ const HostFault kFaults[] = {
     {"RaceState", [](sim::SimHost& h) { Clear(h, h.Base() + layout::kRaceStateSlot); },
      [](const OrvoCore& core, const sim::SimHost&) {
          EXPECT_EQ(core.lastHostCameraId, -1) << "no host camera to follow";
-         EXPECT_EQ(core.camera.StageClock(), 0.0f);
+         EXPECT_EQ(core.camera.StageNow().stageClock, 0.0f);
      }},
     {"StageInfoOwner", [](sim::SimHost& h) { Clear(h, h.Base() + layout::kStageInfoOwnerSlot); },
      [](const OrvoCore& core, const sim::SimHost&) { EXPECT_EQ(core.camera.runtime.stageIdentity, 0); }},
@@ -100,7 +100,7 @@ const HostFault kFaults[] = {
     {"OptionObject", [](sim::SimHost& h) { Clear(h, h.Base() + layout::kOptionObjectSlot); },
      [](const OrvoCore& core, const sim::SimHost&) { EXPECT_EQ(core.camera.hostView.links.optionByte, 0u); }},
     {"SampleOwner", [](sim::SimHost& h) { Clear(h, h.Base() + layout::kSampleOwnerSlot); },
-     [](const OrvoCore& core, const sim::SimHost&) { EXPECT_EQ(core.camera.SampleCounter(), 0); }},
+     [](const OrvoCore& core, const sim::SimHost&) { EXPECT_EQ(core.camera.StageNow().sampleCounter, 0); }},
 };
 
 class HostPointerFaultsTest : public ::testing::TestWithParam<HostFault> {

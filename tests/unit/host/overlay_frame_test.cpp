@@ -9,6 +9,7 @@
 #include "overlay/overlay_renderer.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_platform.h"
+#include "unit/overlay/text_draws.h"
 #include "settings/settings_block.h"
 #include "sim_host.h"
 #include "unit/host_attach.h"
@@ -55,7 +56,7 @@ protected:
         fake::Graphics().ClearDraws();
         core.OnHostFrame();
         std::vector<std::string> out;
-        for (const fake::DrawCall* d : fake::Graphics().TextDraws()) out.push_back(d->text);
+        for (const fake::DrawCall* d : test::TextDraws()) out.push_back(d->text);
         return out;
     }
 

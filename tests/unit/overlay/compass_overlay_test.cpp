@@ -3,9 +3,11 @@
 #include "overlay/compass_overlay.h"
 #include "overlay/overlay_controller.h"
 #include "overlay/overlay_renderer.h"
+#include "overlay/text_palette.h"
 #include "platform/fake/fake_graphics.h"
 #include "platform/fake/fake_platform.h"
 #include "support/folders.h"
+#include "text_draws.h"
 
 namespace orvo {
 namespace {
@@ -46,7 +48,7 @@ TEST_F(CompassOverlayTest, CreatePlacesTheLabelOnTheArrowAndTheCaptionBelow)
     EXPECT_EQ(compass.second->Text(), "");
     ASSERT_NE(compass.caption, nullptr);
     EXPECT_EQ(compass.caption->font, ActiveRenderer()->Font(1));
-    EXPECT_EQ(compass.caption->color, 0xDCFFFFFFu);
+    EXPECT_EQ(compass.caption->color, PackArgb(palette::kText));
     EXPECT_EQ(compass.caption->Text(), "Distance to car") << "what the number on the arrow is";
     EXPECT_EQ(compass.caption->rect.top, compass.label->rect.bottom);
 
@@ -61,17 +63,20 @@ TEST_F(CompassOverlayTest, DrawTurnsTheArrowAndShowsTheWholeMetres)
     compass.SetVisible(true);
     compass.SetReading({kHalfTurn / 2, 12.6});
     compass.Draw();
-    const auto& draws = fake::Graphics().draws;
-    ASSERT_EQ(draws.size(), 3u);  // the second text is empty
-    EXPECT_EQ(draws[0].kind, fake::DrawKind::Sprite);
-    EXPECT_EQ(draws[0].texture, compass.texture);
-    EXPECT_EQ(draws[0].argb, 0xFFFFFFFFu);
-    EXPECT_FALSE(draws[0].hasSource);
+    const std::vector<const fake::DrawCall*> draws = test::DrawsWithoutOutlines();
+    ASSERT_EQ(draws.size(), 5u);  // the second text is empty
+    EXPECT_EQ(draws[0]->kind, fake::DrawKind::Sprite);
+    EXPECT_EQ(draws[0]->texture, compass.texture);
+    EXPECT_EQ(draws[0]->argb, 0xFFFFFFFFu);
+    EXPECT_FALSE(draws[0]->hasSource);
     const Transform4 expected = CompassTransform(compass.geometry, kHalfTurn / 2);
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(draws[0].transform.m[i], expected[i]) << i;
-    EXPECT_EQ(draws[1].text, "13 m");
-    EXPECT_EQ(draws[1].rect.left, compass.label->rect.left);
-    EXPECT_EQ(draws[2].text, compass.caption->Text());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(draws[0]->transform.m[i], expected[i]) << i;
+    // The texts stand on the game picture: each has a dark backing drawn before it.
+    EXPECT_EQ(draws[1]->quad, compass.labelBacking->VertexBuffer());
+    EXPECT_EQ(draws[2]->quad, compass.captionBacking->VertexBuffer());
+    EXPECT_EQ(draws[3]->text, "13 m");
+    EXPECT_EQ(draws[3]->rect.left, compass.label->rect.left);
+    EXPECT_EQ(draws[4]->text, compass.caption->Text());
 }
 
 TEST_F(CompassOverlayTest, HotkeyFlipsBothFlagsFromTheFirst)
@@ -91,7 +96,9 @@ TEST_F(CompassOverlayTest, MissingTextureDrawsNoArrow)
     other.SetVisible(true);
     fake::Graphics().ClearDraws();
     other.Draw();
-    EXPECT_TRUE(fake::Graphics().QuadDraws().empty());
+    for (const fake::DrawCall* quad : fake::Graphics().QuadDraws())
+        EXPECT_TRUE(quad->quad == other.labelBacking->VertexBuffer() || quad->quad == other.captionBacking->VertexBuffer())
+            << "only the texts' backings";
     for (const auto& draw : fake::Graphics().draws) EXPECT_NE(draw.kind, fake::DrawKind::Sprite);
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <tuple>
 
+#include "overlay/text_palette.h"
 #include "overlay_fixture.h"
+#include "text_draws.h"
 
 namespace orvo {
 namespace {
@@ -37,13 +39,14 @@ struct LayoutCase {
 };
 
 // Every length is its percentage of H, truncated; rectangles add width and height converted alone.
+// The background ends 1.5 below the description's one line; the divider one row past the last.
 TEST_F(MenuLayoutTest, PixelRectanglesFollowTheStandardStyle)
 {
     const LayoutCase cases[] = {
-        {1080, {59, 216, 555, 1020}, {90, 274, 500, 309}, {408, 274, 570, 309}, {59, 274, 388, 309}, {59, 312, 388, 347},
-         {90, 648, 539, 933}, {90, 235, 550, 270}, {79, 273, 539, 277}, {385, 235, 389, 618}},
-        {600, {33, 120, 309, 567}, {50, 152, 278, 171}, {227, 152, 317, 171}, {33, 152, 216, 171}, {33, 173, 216, 192},
-         {50, 360, 299, 518}, {50, 131, 305, 150}, {44, 151, 299, 153}, {213, 131, 215, 344}},
+        {1080, {59, 216, 593, 687}, {90, 274, 527, 309}, {435, 274, 597, 309}, {59, 274, 415, 309}, {59, 312, 415, 347},
+         {90, 648, 577, 933}, {90, 235, 588, 270}, {79, 273, 577, 277}, {412, 235, 416, 350}},
+        {600, {33, 120, 330, 382}, {50, 152, 293, 171}, {242, 152, 332, 171}, {33, 152, 231, 171}, {33, 173, 231, 192},
+         {50, 360, 320, 518}, {50, 131, 326, 150}, {44, 151, 320, 153}, {228, 131, 230, 194}},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE("H " + std::to_string(c.screenHeight));
@@ -59,8 +62,8 @@ TEST_F(MenuLayoutTest, PixelRectanglesFollowTheStandardStyle)
         EXPECT_EQ(Of(menu.columnDivider->rect), c.divider);
         EXPECT_EQ(menu.title->ShownText(), "Layout");
         EXPECT_EQ(menu.descriptionTexts[0]->format, platform::text_format::kWordBreak);
-        EXPECT_EQ(menu.descriptionTexts[0]->color, PackArgb(185, 178, 255, 240));
-        EXPECT_EQ(fake::Graphics().Font(menu.title->font)->description.weight, 500u) << "title font 6";
+        EXPECT_EQ(menu.descriptionTexts[0]->color, PackArgb(palette::kAccentText));
+        EXPECT_EQ(fake::Graphics().Font(menu.title->font)->description.weight, 600u) << "title font 6";
         EXPECT_TRUE(menu.background->solid);
         EXPECT_EQ(menu.background->colour, PackArgb(0, 0, 0, 105));
         EXPECT_EQ(menu.highlightBars[0]->colour, PackArgb(178, 42, 43, 255));
@@ -69,11 +72,11 @@ TEST_F(MenuLayoutTest, PixelRectanglesFollowTheStandardStyle)
 
 TEST_F(MenuLayoutTest, ColumnDividerGrowsWithLongMenus)
 {
-    // (3.3 + 0.25) x rows percent of 1080
+    // (3.3 + 0.25) x rows percent of 1080: one row past the last, ten at most, two past from ten items
     const struct {
         size_t items;
         int32_t height;
-    } cases[] = {{4, 383}, {9, 383}, {10, 460}, {12, 536}};
+    } cases[] = {{4, 191}, {9, 383}, {10, 460}, {12, 536}};
     for (const auto& c : cases) {
         const Menu& menu = Build(1080, c.items);
         EXPECT_EQ(menu.columnDivider->rect.bottom - menu.columnDivider->rect.top, c.height) << c.items << " items";
@@ -106,8 +109,8 @@ TEST_F(MenuLayoutTest, RenderOrder)
         {Of(menu.highlightBars[0]->rect), "[bar 0]"}, {Of(menu.highlightBars[1]->rect), "[bar 1]"},
     };
     std::vector<std::string> drawn;
-    for (const fake::DrawCall& d : fake::Graphics().draws)
-        drawn.push_back(d.kind == fake::DrawKind::Text ? d.text : quads.at(Of(d.QuadRect())));
+    for (const fake::DrawCall* d : test::DrawsWithoutOutlines())
+        drawn.push_back(d->kind == fake::DrawKind::Text ? d->text : quads.at(Of(d->QuadRect())));
     // Action items have empty value texts, which draw nothing.
     const std::vector<std::string> expected = {
         "[background]", "Layout", "[separator]", "[divider]", "[logo]", "Item 0", "[bar 1]",
@@ -120,8 +123,8 @@ TEST_F(MenuLayoutTest, RenderOrder)
     menu.style.showDivider = 0;
     menu.showPanel = false;
     menu.Render();
-    EXPECT_EQ(fake::Graphics().FindText("Layout"), nullptr);
-    EXPECT_EQ(fake::Graphics().FindText("Key"), nullptr);
+    EXPECT_EQ(test::FindText("Layout"), nullptr);
+    EXPECT_EQ(test::FindText("Key"), nullptr);
     for (const fake::DrawCall* quad : fake::Graphics().QuadDraws()) EXPECT_NE(Of(quad->QuadRect()), Of(menu.columnDivider->rect));
 }
 
@@ -133,13 +136,13 @@ TEST_F(MenuLayoutTest, PanelRowsStackUnderTheTitleRow)
     panel.AddRow("F1", "Help");
     panel.AddRow("F2", "More help");
     // offset below two rows: 5.4 + 2 x 3.55 = 12.5; rows of 2.65 from there, at H 1000
-    EXPECT_EQ(Of(panel.Title()->rect), RectTuple(83, 325, 83 + 416, 325 + 26));
+    EXPECT_EQ(Of(panel.Title()->rect), RectTuple(83, 325, 83 + 451, 325 + 26));
     EXPECT_EQ(Of(panel.Key(0)->rect), RectTuple(83, 351, 83 + 180, 351 + 26));
-    EXPECT_EQ(Of(panel.Value(0)->rect), RectTuple(278, 351, 278 + 221, 351 + 26));
+    EXPECT_EQ(Of(panel.Value(0)->rect), RectTuple(278, 351, 278 + 256, 351 + 26));
     EXPECT_EQ(Of(panel.Key(1)->rect), RectTuple(83, 378, 83 + 180, 378 + 26));
     EXPECT_EQ(panel.Key(1)->format, platform::text_format::kTopLeft);
-    EXPECT_EQ(panel.Key(1)->color, PackArgb(255, 255, 255, 220));
-    EXPECT_EQ(panel.Title()->color, PackArgb(185, 178, 255, 240));
+    EXPECT_EQ(panel.Key(1)->color, PackArgb(palette::kText));
+    EXPECT_EQ(panel.Title()->color, PackArgb(palette::kAccentText));
     EXPECT_EQ(panel.Rows(), 2.0f);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "overlay/text_palette.h"
+#include "text_draws.h"
 #include "overlay_fixture.h"
 
 namespace orvo {
@@ -279,7 +281,7 @@ TEST_F(MenuRenderTest, ValueTextsByKind)
     menu.Render();
     const char* expected[] = {"25", "12.50", "", "On", "Off", "second", "", ""};
     for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(menu.valueTexts[i]->Text(), expected[i]) << "item " << i;
-    EXPECT_EQ(menu.valueTexts[0]->rect.left, 408);
+    EXPECT_EQ(menu.valueTexts[0]->rect.left, 435);
 
     // Numbers are kept between frames: a new value, a new format and a new layout all show.
     speed = 13.0f;
@@ -310,24 +312,24 @@ TEST_F(MenuRenderTest, LabelsEnabledStateAndSelection)
     menu.Layout();
 
     menu.Render();
-    EXPECT_NE(fake::Graphics().FindText("Show pages"), nullptr);
-    EXPECT_NE(fake::Graphics().FindText("First description"), nullptr) << "the selected item's description";
-    EXPECT_EQ(fake::Graphics().FindText("Second description"), nullptr);
-    EXPECT_EQ(fake::Graphics().FindText("Gated")->argb, PackArgb(255, 255, 255, 220));
+    EXPECT_NE(test::FindText("Show pages"), nullptr);
+    EXPECT_NE(test::FindText("First description"), nullptr) << "the selected item's description";
+    EXPECT_EQ(test::FindText("Second description"), nullptr);
+    EXPECT_EQ(test::FindText("Gated")->argb, PackArgb(palette::kText));
 
     fake::Graphics().ClearDraws();
     shown = true;
     enabled = false;
     menu.Render();
-    EXPECT_NE(fake::Graphics().FindText("Hide pages"), nullptr);
+    EXPECT_NE(test::FindText("Hide pages"), nullptr);
     EXPECT_FALSE(menu.items[1].enabled);
-    EXPECT_EQ(fake::Graphics().FindText("Gated")->argb, PackArgb(135, 135, 135, 220));
+    EXPECT_EQ(test::FindText("Gated")->argb, PackArgb(palette::kDimText));
 
     // Locked: no highlight bar and no description.
     fake::Graphics().ClearDraws();
     menu.locked = true;
     menu.Render();
-    EXPECT_EQ(fake::Graphics().FindText("First description"), nullptr);
+    EXPECT_EQ(test::FindText("First description"), nullptr);
     for (const fake::DrawCall* quad : fake::Graphics().QuadDraws())
         EXPECT_NE(quad->QuadRect().top, menu.highlightBars[0]->rect.top) << "no bar on the selected row";
 }

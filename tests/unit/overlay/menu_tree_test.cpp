@@ -6,6 +6,7 @@
 #include <set>
 #include <variant>
 
+#include "text_draws.h"
 #include "input/command_ids.h"
 #include "input/hotkey_text.h"
 #include "menu_tree_fixture.h"
@@ -487,7 +488,7 @@ TEST_F(MenuTreeTest, LiveDataShowsWithTheSecondMenuKeyAndFramingForItsTime)
         fake::Graphics().ClearDraws();
         core.OnHostFrame();
         std::vector<std::string> texts;
-        for (const fake::DrawCall* d : fake::Graphics().TextDraws()) texts.push_back(d->text);
+        for (const fake::DrawCall* d : test::TextDraws()) texts.push_back(d->text);
         return texts;
     };
     const auto has = [](const std::vector<std::string>& texts, const std::string& t) {

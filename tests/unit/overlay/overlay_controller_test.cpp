@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "text_draws.h"
 #include "overlay_fixture.h"
 
 namespace orvo {
@@ -21,10 +22,10 @@ TEST_F(OverlayControllerTest, NotificationSitsNearTheRightEdgeForAnyAspect)
     StartOverlay(1920, 1080);
     const NotificationWidget& n = controller.notification;
     // left = 100 x 1920 / 1080 - 49 = 128.78 percent; top 86, 35 wide, down to 93
-    EXPECT_EQ(Of(n.Background()->rect), RectTuple(1390, 928, 1768, 1003));
-    EXPECT_EQ(Of(n.Text()->rect), RectTuple(1477, 939, 1752, 993));
+    EXPECT_EQ(Of(n.Background()->rect), RectTuple(1336, 928, 1768, 1003));
+    EXPECT_EQ(Of(n.Text()->rect), RectTuple(1423, 939, 1752, 993));
     EXPECT_EQ(n.Text()->format, tf::kWordBreak | tf::kVCenter);
-    EXPECT_EQ(fake::Graphics().Font(n.Text()->font)->description.weight, 500u) << "font 1";
+    EXPECT_EQ(fake::Graphics().Font(n.Text()->font)->description.weight, 600u) << "font 1";
     EXPECT_EQ(n.Background()->colour, PackArgb(0, 0, 0, 105));
     EXPECT_EQ(n.Logo(), nullptr);
     EXPECT_FLOAT_EQ(n.duration, 5.0f);
@@ -32,7 +33,7 @@ TEST_F(OverlayControllerTest, NotificationSitsNearTheRightEdgeForAnyAspect)
 
     StopRenderer();
     StartOverlay(1600, 1200);  // 4:3: left = 133.33 - 49 = 84.33 percent of 1200 = 1011.99 px
-    EXPECT_EQ(controller.notification.Background()->rect.left, 1011);
+    EXPECT_EQ(controller.notification.Background()->rect.left, 951);
     EXPECT_EQ(controller.notification.Background()->rect.right, 1011 + 420);
 }
 
@@ -50,7 +51,7 @@ TEST_F(OverlayControllerTest, NotificationShowsForItsDurationThenHides)
         fake::Graphics().ClearDraws();
         controller.DrawFrame(step.now);
         EXPECT_EQ(n.visible, step.visible) << step.now;
-        EXPECT_EQ(fake::Graphics().FindText("Camera: chase") != nullptr, step.visible) << step.now;
+        EXPECT_EQ(test::FindText("Camera: chase") != nullptr, step.visible) << step.now;
     }
 }
 
@@ -68,13 +69,14 @@ TEST_F(OverlayControllerTest, NotificationLogoSitsBesideTheText)
     NotificationWidget widget;
     widget.Create(renderer, NotificationStyle(105, 1920, 1080), 5.0f, test::kOverlayTexture);
     ASSERT_NE(widget.Logo(), nullptr);
-    EXPECT_EQ(Of(widget.Logo()->rect), RectTuple(1401, 939, 1401 + 54, 939 + 54));
+    EXPECT_EQ(Of(widget.Logo()->rect), RectTuple(1347, 939, 1347 + 54, 939 + 54));
     widget.Show("Hello", 1.0f, 0.0f);
     fake::Graphics().ClearDraws();
     widget.Draw();
-    ASSERT_EQ(fake::Graphics().draws.size(), 3u);
-    EXPECT_EQ(fake::Graphics().draws[1].texture, widget.Logo()->texture);
-    EXPECT_EQ(Of(fake::Graphics().draws[1].QuadRect()), Of(widget.Logo()->rect));
+    const std::vector<const fake::DrawCall*> draws = test::DrawsWithoutOutlines();
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[1]->texture, widget.Logo()->texture);
+    EXPECT_EQ(Of(draws[1]->QuadRect()), Of(widget.Logo()->rect));
 }
 
 TEST_F(OverlayControllerTest, FrameDrawsMenuThenNotificationThenCompanionPanel)
@@ -92,7 +94,7 @@ TEST_F(OverlayControllerTest, FrameDrawsMenuThenNotificationThenCompanionPanel)
 
     auto texts = [] {
         std::vector<std::string> out;
-        for (const fake::DrawCall* d : fake::Graphics().TextDraws()) out.push_back(d->text);
+        for (const fake::DrawCall* d : test::TextDraws()) out.push_back(d->text);
         return out;
     };
     fake::Graphics().ClearDraws();

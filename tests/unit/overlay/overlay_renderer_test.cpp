@@ -45,8 +45,8 @@ TEST_F(OverlayRendererTest, StartUpMakesTheTenFontsInItsOrder)
         int32_t id;
         uint32_t weight;
         int32_t height;  // at H = 600
-    } expected[] = {{0, 400, 13}, {1, 500, 13}, {2, 700, 13}, {3, 400, 15}, {6, 500, 15},
-                    {4, 700, 12}, {5, 400, 11}, {7, 700, 25}, {8, 700, 17}, {9, 100, 10}};
+    } expected[] = {{0, 600, 13}, {1, 600, 13}, {2, 700, 13}, {3, 600, 15}, {6, 600, 15},
+                    {4, 700, 12}, {5, 600, 11}, {7, 700, 25}, {8, 700, 17}, {9, 600, 10}};
     ASSERT_EQ(Gfx().fonts.size(), std::size(expected));
     OverlayRenderer& renderer = *ActiveRenderer();
     for (size_t i = 0; i < std::size(expected); ++i) {

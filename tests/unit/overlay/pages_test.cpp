@@ -2,6 +2,8 @@
 // show them, the page for cameras off, and the camera state badge.
 #include <algorithm>
 
+#include "overlay/text_palette.h"
+#include "text_draws.h"
 #include "input/command_ids.h"
 #include "input/hotkey_text.h"
 #include "menu_tree_fixture.h"
@@ -17,7 +19,7 @@ std::vector<std::string> DrawnTexts(const std::function<void()>& draw)
     fake::Graphics().ClearDraws();
     draw();
     std::vector<std::string> texts;
-    for (const fake::DrawCall* d : fake::Graphics().TextDraws()) texts.push_back(d->text);
+    for (const fake::DrawCall* d : test::TextDraws()) texts.push_back(d->text);
     return texts;
 }
 
@@ -65,18 +67,22 @@ TEST_F(MenuTreeTest, TheFreeCameraPageDrawsOnlyTheTableOfTheChosenScheme)
 
 TEST_F(MenuTreeTest, PagesAreLaidOutFromTheirStyle)
 {
-    // At 1080 lines: the page from (54, 20), 60 wide, down to 94.5; title 1.95 below its top;
-    // footer one line and 2.5 above its bottom; corner image 5 x 5, 6.5 in from both edges.
+    // At 1080 lines: the page from (57.5, 20), 60 wide, down to 1 below its last text and the
+    // footer's row of 6.5 under that; title 1.95 below its top; footer one line and 2.5 above its
+    // bottom; corner image 5 x 5, 6.5 in from both edges.
     Page& page = *core.overlay.pages->pages.hintPage;
+    const float bottom = 20.0f + page.Cursor() + 1.0f + 6.5f;
+    const int32_t footerTop = PercentToPixels(bottom - 2.8f - 2.5f), imageTop = PercentToPixels(bottom - 6.5f);
     const struct {
         const char* what;
         platform::Rect actual, expected;
     } rects[] = {
-        {"background", page.background->rect, {583, 216, 1231, 1020}},
-        {"title", page.title->rect, {610, 237, 1200, 267}},
-        {"footer", page.footer->rect, {610, 963, 1200, 993}},
-        {"corner image", page.cornerImage->Image()->rect, {1161, 950, 1215, 1004}},
+        {"background", page.background->rect, {621, 216, 1269, 216 + PercentToPixels(bottom - 20.0f)}},
+        {"title", page.title->rect, {648, 237, 1238, 267}},
+        {"footer", page.footer->rect, {648, footerTop, 1238, footerTop + 30}},
+        {"corner image", page.cornerImage->Image()->rect, {1198, imageTop, 1252, imageTop + 54}},
     };
+    EXPECT_LT(page.background->rect.bottom, PercentToPixels(60.0f)) << "the page ends under its text, not near the foot";
     for (const auto& r : rects) {
         EXPECT_EQ(r.actual.left, r.expected.left) << r.what;
         EXPECT_EQ(r.actual.top, r.expected.top) << r.what;
@@ -93,10 +99,10 @@ TEST_F(MenuTreeTest, PagesAreLaidOutFromTheirStyle)
 
     // A text line: from the page's left plus its padding, as wide as the page between its pads.
     TextObject* line = page.AddText("A line", true, kPageTextFont, 10.0f, 2.8f);
-    EXPECT_EQ(line->rect.left, 610);
+    EXPECT_EQ(line->rect.left, 648);
     EXPECT_EQ(line->rect.top, PercentToPixels(30.0f));
     EXPECT_EQ(line->rect.right - line->rect.left, PercentToPixels(60.0f - 2.5f - 2.85f));
-    EXPECT_EQ(line->color, PackArgb(185, 178, 255, 240)) << "highlighted lines take the title colour";
+    EXPECT_EQ(line->color, PackArgb(palette::kAccentText)) << "highlighted lines take the title colour";
     EXPECT_EQ(line->format, platform::text_format::kWordBreak);
 }
 

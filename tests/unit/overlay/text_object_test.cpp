@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "overlay/overlay_units.h"
+#include "overlay/text_palette.h"
 #include "overlay_fixture.h"
 
 namespace orvo {
@@ -87,13 +91,24 @@ TEST_F(TextObjectTest, MeasureHeightInWholePercentOfTheScreen)
     }
 }
 
-TEST_F(TextObjectTest, DrawsTheShownTextWithItsRectangleFormatAndColour)
+TEST_F(TextObjectTest, DrawsTheShownTextWithItsRectangleFormatAndColourOverItsOutline)
 {
     text->SetColor(185, 178, 255, 240);
     text->SetText("the quick brown fox");
     text->Draw();
-    ASSERT_EQ(fake::Graphics().draws.size(), 1u);
-    const fake::DrawCall& call = fake::Graphics().draws[0];
+    const auto& draws = fake::Graphics().draws;
+    ASSERT_EQ(draws.size(), 5u);
+    // First the outline: the same text one pixel off in each direction, in the outline colour.
+    std::set<std::pair<int32_t, int32_t>> offsets;
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(draws[i].text, "the quick\nbrown fox");
+        EXPECT_EQ(draws[i].argb, PackArgb(palette::kOutline));
+        EXPECT_EQ(draws[i].format, tf::kWordBreak);
+        EXPECT_EQ(draws[i].rect.right - draws[i].rect.left, 100);
+        offsets.insert({draws[i].rect.left - 100, draws[i].rect.top - 100});
+    }
+    EXPECT_EQ(offsets, (std::set<std::pair<int32_t, int32_t>>{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}));
+    const fake::DrawCall& call = draws[4];
     EXPECT_EQ(call.text, "the quick\nbrown fox");
     EXPECT_EQ(call.format, tf::kWordBreak);
     EXPECT_EQ(call.argb, 0xF0B9B2FFu);
@@ -104,7 +119,7 @@ TEST_F(TextObjectTest, DrawsTheShownTextWithItsRectangleFormatAndColour)
     text->visible = true;
     text->SetText("");
     text->Draw();
-    EXPECT_EQ(fake::Graphics().drawCount, 1u) << "hidden and empty texts draw nothing";
+    EXPECT_EQ(fake::Graphics().drawCount, 5u) << "hidden and empty texts draw nothing";
 }
 
 }  // namespace

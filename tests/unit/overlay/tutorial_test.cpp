@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <ostream>
 
+#include "text_draws.h"
 #include "menu_tree_fixture.h"
 
 namespace orvo {
@@ -157,7 +158,7 @@ TEST_F(TutorialStepsTest, ThePracticeActionShowsThenHidesItsMessageAndItsLabelFo
         fake::Graphics().ClearDraws();
         tour.Draw();
         std::vector<std::string> texts;
-        for (const fake::DrawCall* d : fake::Graphics().TextDraws()) texts.push_back(d->text);
+        for (const fake::DrawCall* d : test::TextDraws()) texts.push_back(d->text);
         return texts;
     };
     const auto has = [](const std::vector<std::string>& texts, const std::string& prefix) {
@@ -219,7 +220,7 @@ TEST_F(MenuTreeTest, StartingTheTourAgainFromTheMenusRunsItWhereverTheyShow)
         EXPECT_FALSE(Menus().Visible()) << mode;
         fake::Graphics().ClearDraws();
         core.OnHostFrame();
-        EXPECT_FALSE(fake::Graphics().TextDraws().empty()) << mode << ": the tour's page is drawn";
+        EXPECT_FALSE(test::TextDraws().empty()) << mode << ": the tour's page is drawn";
 
         for (int32_t i = 0; i < OrvoTutorial::kSteps; ++i) core.hotkeyActions.Run(Operation::TutorialNextStep);
         EXPECT_FALSE(core.tutorial.Active()) << mode;

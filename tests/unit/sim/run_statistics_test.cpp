@@ -1,8 +1,8 @@
 // The run's table: distances per section, and cuts counted where the camera jumps.
 #include <gtest/gtest.h>
 
-#include "camera/camera_math.h"
 #include "run_statistics.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 namespace {

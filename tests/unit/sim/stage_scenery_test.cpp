@@ -1,8 +1,8 @@
 // The replacement host's scenery keeps off its road, and the ground stays under it.
 #include <gtest/gtest.h>
 
-#include "camera/camera_math.h"
 #include "stage_scenery.h"
+#include "support/geometry.h"
 
 namespace orvo::sim {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// Where the camera engine reads and writes the host: the links refreshed while a run is
-// prepared, and the stage links taken when a stage loads. Every link is 0 while unknown.
+// Where the plug-in reads and writes the host's car and camera: the links refreshed while a run
+// is prepared, and the stage links taken when a stage loads. Every link is 0 while unknown.
 #include <cstdint>
 
 #include "host_contract/host_memory.h"

@@ -1,10 +1,10 @@
-#include "camera/replay_track.h"
+#include "host_contract/replay_track.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "camera/camera_math.h"
 #include "host_contract/host_layout.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace layout = host_layout;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "camera/camera_math.h"
+#include "support/geometry.h"
 
 namespace orvo {
 namespace {
@@ -12,7 +12,7 @@ void ExpectNear(Vec3 a, Vec3 b, float tolerance = 1e-5f)
     EXPECT_NEAR(a.z, b.z, tolerance);
 }
 
-TEST(CameraMath, ZeroAnglesAreTheIdentity)
+TEST(Geometry, ZeroAnglesAreTheIdentity)
 {
     const Rotation r = RotationFromAngles({});
     ExpectNear(r.rows[0], {1, 0, 0});
@@ -25,7 +25,7 @@ struct AngleCase {
     Vec3 forward;
 };
 
-TEST(CameraMath, AnglesTurnTheForwardRowAsDocumented)
+TEST(Geometry, AnglesTurnTheForwardRowAsDocumented)
 {
     const AngleCase cases[] = {
         {{kPi / 2, 0, 0}, {1, 0, 0}},  // positive yaw turns right
@@ -36,7 +36,7 @@ TEST(CameraMath, AnglesTurnTheForwardRowAsDocumented)
     for (const AngleCase& c : cases) ExpectNear(RotationFromAngles(c.angles).rows[1], c.forward);
 }
 
-TEST(CameraMath, RowsStayRightHandedAndRoundTrip)
+TEST(Geometry, RowsStayRightHandedAndRoundTrip)
 {
     const Vec3 cases[] = {{0.3f, -0.4f, 0.2f}, {-2.9f, 1.2f, -0.7f}, {3.0f, 0.0f, 1.5f}};
     for (const Vec3 a : cases) {
@@ -53,7 +53,7 @@ TEST(CameraMath, RowsStayRightHandedAndRoundTrip)
     EXPECT_NEAR(down.y, kPi / 2, 1e-3f);
 }
 
-TEST(CameraMath, LookAtFacesTheTargetAndKeepsTheFallbackWhenCoincident)
+TEST(Geometry, LookAtFacesTheTargetAndKeepsTheFallbackWhenCoincident)
 {
     const Rotation r = LookAt({1, 1, 1}, {1, 11, 11}, 0.0f, Rotation{});
     ExpectNear(r.rows[1], Normalize({0, 10, 10}));
@@ -66,20 +66,20 @@ struct WrapCase {
     float in, out;
 };
 
-TEST(CameraMath, WrapAngleIntoHalfOpenRange)
+TEST(Geometry, WrapAngleIntoHalfOpenRange)
 {
     const WrapCase cases[] = {{0, 0}, {kPi, kPi}, {-kPi, kPi}, {3 * kPi, kPi}, {kTwoPi + 0.5f, 0.5f}, {-4.0f, -4.0f + kTwoPi}};
     for (const WrapCase& c : cases) EXPECT_NEAR(WrapAngle(c.in), c.out, 1e-5f) << c.in;
 }
 
-TEST(CameraMath, LerpAngleTakesTheShorterWayRound)
+TEST(Geometry, LerpAngleTakesTheShorterWayRound)
 {
     const float mid = LerpAngle(3.1f, -3.1f, 0.5f);
     EXPECT_NEAR(std::fabs(mid), kPi, 1e-5f) << "through +-pi, not through 0";
     EXPECT_NEAR(LerpAngle(0.2f, 0.6f, 0.5f), 0.4f, 1e-6f);
 }
 
-TEST(CameraMath, SmoothstepClampsAndEases)
+TEST(Geometry, SmoothstepClampsAndEases)
 {
     EXPECT_EQ(Smoothstep(-1.0f), 0.0f);
     EXPECT_EQ(Smoothstep(2.0f), 1.0f);
@@ -87,7 +87,7 @@ TEST(CameraMath, SmoothstepClampsAndEases)
     EXPECT_FLOAT_EQ(Smoothstep(0.25f), 0.15625f);
 }
 
-TEST(CameraMath, TurnLocallyAndBasisChangesInvertEachOther)
+TEST(Geometry, TurnLocallyAndBasisChangesInvertEachOther)
 {
     const Rotation base = RotationFromAngles({0.7f, 0.1f, 0.0f});
     const Rotation turned = TurnLocally(base, {0.0f, 0.2f, 0.0f});

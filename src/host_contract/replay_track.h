@@ -3,8 +3,8 @@
 // driven and at which host sample. Records are in driving order.
 #include <cstdint>
 
-#include "camera/camera_view.h"
 #include "host_contract/host_memory.h"
+#include "support/geometry.h"
 
 namespace orvo {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Camera math: small pure functions on vectors, rotations and angles.
+// Geometry: vectors, rotations and angles, and the small pure functions on them that the host
+// contract, the camera and the replacement host share.
 //
-// Conventions (shared with the free camera, which steers the same view angles)
+// Conventions (the host's own, so its poses are read and written as they are)
 // - World: metres, right-handed, z is up (the host's third component is height).
 // - A Rotation holds three basis rows in world coordinates: row 0 right, row 1 forward,
 //   row 2 up, with right x forward = up.
@@ -15,12 +16,20 @@
 //   Angles (0, 0, 0) give the identity rotation.
 // - A local offset (x, y, z) in a basis means x along row 0, y along row 1, z along row 2.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
-#include "camera/camera_view.h"
-
 namespace orvo {
+
+struct Vec3 {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+};
+
+// Three basis rows: row 0 right, row 1 forward, row 2 up.
+struct Rotation {
+    std::array<Vec3, 3> rows{Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}};
+};
 
 inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr float kTwoPi = 2.0f * kPi;

@@ -1,4 +1,4 @@
-#include "camera/host_links.h"
+#include "host_contract/host_links.h"
 
 #include "host_contract/host_layout.h"
 #include "host_contract/host_pointers.h"
