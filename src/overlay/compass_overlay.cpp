@@ -65,7 +65,6 @@ void CompassOverlay::Draw()
     const Transform4 t = CompassTransform(geometry, angle);
     platform::Matrix4 transform;
     for (size_t i = 0; i < t.size(); ++i) transform.m[i] = t[i];
-    platform::DrawSprite(batch, texture, transform, nullptr, kOpaqueWhite);
     if (label) {
         char text[32];
         std::snprintf(text, sizeof text, "%.0f m", distance);
@@ -75,8 +74,11 @@ void CompassOverlay::Draw()
             if (labelBacking) labelBacking->SetRect(BackingRect(DrawnTextBox(*label)));
         }
     }
+    // The backings go under the arrow: drawn over it they would split the batch's run of
+    // quads from its run of sprites, one draw call more.
     if (labelBacking) labelBacking->Draw();
     if (captionBacking) captionBacking->Draw();
+    platform::DrawSprite(batch, texture, transform, nullptr, kOpaqueWhite);
     if (label) label->Draw();
     if (second) second->Draw();
     if (caption) caption->Draw();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "overlay/compass_overlay.h"
 #include "overlay/overlay_controller.h"
 #include "overlay/overlay_renderer.h"
@@ -11,6 +13,8 @@
 
 namespace orvo {
 namespace {
+
+std::array<int32_t, 4> Corners(const platform::Rect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 void* const kDevice = reinterpret_cast<void*>(0x5000);
 constexpr const char* kTexture = "data/textures/compass.png";
@@ -65,15 +69,15 @@ TEST_F(CompassOverlayTest, DrawTurnsTheArrowAndShowsTheWholeMetres)
     compass.Draw();
     const std::vector<const fake::DrawCall*> draws = test::DrawsWithoutOutlines();
     ASSERT_EQ(draws.size(), 5u);  // the second text is empty
-    EXPECT_EQ(draws[0]->kind, fake::DrawKind::Sprite);
-    EXPECT_EQ(draws[0]->texture, compass.texture);
-    EXPECT_EQ(draws[0]->argb, 0xFFFFFFFFu);
-    EXPECT_FALSE(draws[0]->hasSource);
+    // The texts stand on the game picture: each has a dark backing, drawn under the arrow.
+    EXPECT_EQ(Corners(draws[0]->QuadRect()), Corners(compass.labelBacking->rect));
+    EXPECT_EQ(Corners(draws[1]->QuadRect()), Corners(compass.captionBacking->rect));
+    EXPECT_EQ(draws[2]->kind, fake::DrawKind::Sprite);
+    EXPECT_EQ(draws[2]->texture, compass.texture);
+    EXPECT_EQ(draws[2]->argb, 0xFFFFFFFFu);
+    EXPECT_FALSE(draws[2]->hasSource);
     const Transform4 expected = CompassTransform(compass.geometry, kHalfTurn / 2);
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(draws[0]->transform.m[i], expected[i]) << i;
-    // The texts stand on the game picture: each has a dark backing drawn before it.
-    EXPECT_EQ(draws[1]->quad, compass.labelBacking->VertexBuffer());
-    EXPECT_EQ(draws[2]->quad, compass.captionBacking->VertexBuffer());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(draws[2]->transform.m[i], expected[i]) << i;
     EXPECT_EQ(draws[3]->text, "13 m");
     EXPECT_EQ(draws[3]->rect.left, compass.label->rect.left);
     EXPECT_EQ(draws[4]->text, compass.caption->Text());
@@ -97,7 +101,7 @@ TEST_F(CompassOverlayTest, MissingTextureDrawsNoArrow)
     fake::Graphics().ClearDraws();
     other.Draw();
     for (const fake::DrawCall* quad : fake::Graphics().QuadDraws())
-        EXPECT_TRUE(quad->quad == other.labelBacking->VertexBuffer() || quad->quad == other.captionBacking->VertexBuffer())
+        EXPECT_TRUE(Corners(quad->QuadRect()) == Corners(other.labelBacking->rect) || Corners(quad->QuadRect()) == Corners(other.captionBacking->rect))
             << "only the texts' backings";
     for (const auto& draw : fake::Graphics().draws) EXPECT_NE(draw.kind, fake::DrawKind::Sprite);
 }
