@@ -195,7 +195,7 @@ size_t KeepUsableShots(std::vector<Shot>& shots)
     for (Shot& shot : shots) {
         const size_t before = shot.keys.size();
         std::erase_if(shot.keys, [](const ShotKey& key) {
-            return !std::isfinite(key.time) || !IsWithinWorld(key.position) || !IsFinite(key.angles) ||
+            return !IsShotTime(key.time) || !IsWithinWorld(key.position) || !IsFinite(key.angles) ||
                    !IsWithinLens(key.fieldOfView);
         });
         std::stable_sort(shot.keys.begin(), shot.keys.end(),

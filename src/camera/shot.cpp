@@ -5,9 +5,12 @@
 
 namespace orvo {
 
+bool IsShotTime(float time) { return std::isfinite(time) && std::fabs(time) <= kShotTimeLimit; }
+
 size_t PlaceKey(Shot& shot, const ShotKey& key)
 {
     auto& keys = shot.keys;
+    if (!IsShotTime(key.time)) return keys.size();
     const size_t near = NearestKey(shot, key.time);
     if (near < keys.size() && std::fabs(keys[near].time - key.time) < kSameKeyTime) {
         keys[near] = key;
@@ -32,7 +35,7 @@ float MoveKey(Shot& shot, size_t k, float seconds)
 {
     auto& keys = shot.keys;
     if (k >= keys.size()) return 0.0f;
-    float time = keys[k].time + seconds;
+    float time = std::clamp(keys[k].time + seconds, -kShotTimeLimit, kShotTimeLimit);
     // A key stays between its neighbours, so moving it never reorders the shot.
     if (k > 0) time = std::max(time, keys[k - 1].time + kSameKeyTime);
     if (k + 1 < keys.size()) time = std::min(time, keys[k + 1].time - kSameKeyTime);

@@ -12,6 +12,9 @@ namespace orvo {
 // Far above any shot a person places by hand; the file keeps no more.
 inline constexpr size_t kShotKeyLimit = 500;
 inline constexpr size_t kShotLimit = 64;
+// Key times reach this far either side of the stage start: four hours, and a float still
+// keeps keys a millisecond apart there.
+inline constexpr float kShotTimeLimit = 14400.0f;
 // Two keys nearer than this in stage time are the same key: adding one replaces the other.
 inline constexpr float kSameKeyTime = 0.05f;
 
@@ -22,8 +25,9 @@ struct Shot {
     bool carRelative = false;  // keys kept in the car's frame: the shot rides with it
 };
 
+[[nodiscard]] bool IsShotTime(float time);
 // Adds a key at its time, or replaces the key already at that moment; returns its index, or
-// the shot's key count when the shot is full.
+// the shot's key count when the shot is full or the time is out of a shot's reach.
 size_t PlaceKey(Shot& shot, const ShotKey& key);
 // Removes key k; false when there is none.
 bool DeleteKey(Shot& shot, size_t k);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kMinKeyGap = 0.001f;  // seconds
 constexpr float kMinKnotGap = 1e-4f;
+constexpr float kMinKnotShare = 1e-5f;  // about 80 steps of a float's precision
 // Chords per segment in the length table: enough to keep the speed within a fraction of a
 // percent on any curve a camera flies, small enough to build 100 keys well under a millisecond.
 constexpr size_t kLengthSteps = 48;
@@ -48,7 +49,9 @@ void ShotPath::Build(std::span<const ShotKey> keys, const ShotStyle& style)
     knots_.assign(n, 0.0f);
     for (size_t k = 1; k < n; ++k) {
         const float chord = Distance(keys_[k].position, keys_[k - 1].position);
-        knots_[k] = knots_[k - 1] + std::max(std::pow(chord, style_.alpha), kMinKnotGap);
+        // Relative as well: far along a long path a fixed gap is lost in the float's rounding.
+        const float gap = std::max(kMinKnotGap, knots_[k - 1] * kMinKnotShare);
+        knots_[k] = knots_[k - 1] + std::max(std::pow(chord, style_.alpha), gap);
     }
     // The Catmull-Rom tangent at each key; at the ends the curve leaves along its chord.
     tangents_.assign(n, Vec3{});

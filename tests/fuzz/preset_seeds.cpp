@@ -81,11 +81,22 @@ std::vector<NamedInput> PresetRegressions()
     absurd[4].rotation.rows[0] = {-1, 0, 0};
     absurd[5].position = {3e38f, 0, 0};
     absurd[6].zoom = -1e30f;
+    // Finite key times so far out that a float can no longer keep the keys apart.
+    std::vector<Shot> farKeys = SeedShots();
+    farKeys[0].keys[0].time = -1.70141e38f;
+    farKeys[1].keys[3].time = 1e9f;
+    // Two keys at one place ten kilometres along a chordal path: a fixed knot gap vanished there.
+    Shot sameplace = SeedShots()[1];
+    sameplace.keys[1].position.y = 5.0f;
+    sameplace.keys[0].position = {10240.0f, 5.0f, 3.0f};
+    sameplace.keys[2].position = sameplace.keys[3].position = {};
     return {
         {"absurd_poses.dat", BuildPresetBuffer(absurd)},
         // Loaded whole, it wrote a file the reader then refused.
         {"shared_records_334000.dat", SharedPresetRecords(334000)},
         {"shared_records_over_slot_limit.dat", SharedPresetRecords(kPresetSlotLimit + 1)},
+        {"shot_keys_at_far_times.dat", BuildCameraData(std::vector<CameraPreset>(9), farKeys)},
+        {"shot_keys_at_one_place_far_along.dat", BuildCameraData(std::vector<CameraPreset>(9), {sameplace})},
     };
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "camera/shot.h"
 
 namespace orvo {
@@ -41,6 +43,17 @@ TEST(Shot, AMovedKeyStaysBetweenItsNeighbours)
     EXPECT_FLOAT_EQ(MoveKey(shot, 0, -4.0f), -3.0f) << "the first key moves freely back";
     EXPECT_FLOAT_EQ(MoveKey(shot, 2, 4.0f), 7.0f);
     EXPECT_EQ(MoveKey(shot, 9, 1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(MoveKey(shot, 0, -1e30f), -kShotTimeLimit) << "no further than a shot reaches";
+}
+
+TEST(Shot, AKeyAtATimeNoShotReachesIsRefused)
+{
+    Shot shot;
+    PlaceKey(shot, KeyAt(1.0f));
+    for (float time : {kShotTimeLimit * 2.0f, -1.7e38f, NAN, INFINITY})
+        EXPECT_EQ(PlaceKey(shot, KeyAt(time)), 1u) << time;
+    EXPECT_EQ(PlaceKey(shot, KeyAt(-kShotTimeLimit)), 0u);
+    EXPECT_EQ(shot.keys.size(), 2u);
 }
 
 TEST(Shot, AFullShotTakesNoMoreKeys)
