@@ -24,6 +24,7 @@
 #include "camera/frame_clock.h"
 #include "camera/free_cam_controller.h"
 #include "camera/host_view.h"
+#include "camera/shot_book.h"
 #include "camera/trackside_scenes.h"
 #include "host_contract/host_frame.h"
 
@@ -90,6 +91,12 @@ public:
     void StartRecording();
     void EndRecording();
     void ClearPath();
+
+    // Shots: keys placed from the live view at the replay's moment, played by the shot camera.
+    // Each command says what it did on the screen.
+    void EditShot(ShotCommand command);
+    // Where the car stands now, for shots that ride with it.
+    [[nodiscard]] CarFrame CarFrameNow() const { return {hostView.carPosition, hostView.carRotation}; }
 
     // Per frame: the engine's share of the frame hook (scenes once per run, then the pipeline
     // while the camera system is on). `dt` is the real time since the last frame, in seconds.
@@ -159,6 +166,7 @@ public:
     SceneState scenes;
     float referenceDistance = 0.0f;  // host value kept by the frame hook
     CameraPath path;
+    ShotBook shots;
     CameraShake shake;
     FieldOfViewControl fieldOfView;
     std::array<FollowerChannel, param::kFollowerChannelCount> followers;
@@ -173,6 +181,10 @@ private:
     void ApplyBehaviour();
     void ApplyOffsets();
     void UpdatePath();
+    void UpdateShot(float realDt);
+    void AnnounceShotEdit(ShotEditResult result);
+    void JumpToShotKey(int delta);
+    void PlayShot(bool preview);
     void ShowPlayback(bool playing, bool ended);
     void NotifyTakeEnded(bool full);
     void UpdateCarProjection();
@@ -189,6 +201,7 @@ private:
     CameraView pathSample_;
     bool pathSampled_ = false;
     bool playbackShown_ = false;  // the playback notice is on the screen
+    bool automaticAfterPreview_ = false;
     HostFrame frame_;
     double pendingSeconds_ = 0.0;  // real time since the controller last ran
     bool firstFrame_ = true;

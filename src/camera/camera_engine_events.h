@@ -33,6 +33,8 @@ public:
     virtual bool StartTutorialInstead() { return false; }
     virtual bool DemonstrationRunning() { return false; }
     virtual void SyncInputButtons() {}
+    // A shot was edited: the camera data file is due to be written.
+    virtual void ShotsChanged() {}
     // What gives the view back to the game's camera, in the player's terms: the pad button for
     // a gamepad player, else the game's camera key.
     virtual std::string HandBackKeyText() { return {}; }

@@ -14,5 +14,6 @@ inline constexpr int32_t kTransition = 5;
 inline constexpr int32_t kCarRelative = 6;
 inline constexpr int32_t kLookAhead = 7;
 inline constexpr int32_t kPath = 8;
+inline constexpr int32_t kShot = 9;
 
 }  // namespace orvo::camera_id

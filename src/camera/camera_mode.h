@@ -35,6 +35,8 @@ public:
     virtual void Action(int) {}
     virtual void SecondaryAction(int) {}
     [[nodiscard]] virtual bool ShowsCompass() const { return false; }
+    // A behaviour that is a function of a clock of its own runs on frames the stage stands still.
+    [[nodiscard]] virtual bool PlaysEveryFrame() const { return false; }
 
     // The behaviour in automatic mode: moves `pose` (position, rotation, angles, field of
     // view). `restart` is set on the first call after a reset or after automatic mode began.

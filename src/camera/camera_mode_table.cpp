@@ -44,6 +44,7 @@ std::vector<CameraModeRow> CameraModeTable()
         {kPath, ORVO_TEXT("Path camera"), K::Flyable, Make<PathMode>,
          {{kPathSmoothing, 2}, {kPathSmoothing + 1, 1}, {kPathSmoothing + 2, 2}, {kPathKeepPosition, 1},
           {kPathKeepAngles, 1}, {kPathKeepFov, 1}, {kZoomFollowsDistance, 1}}},
+        {kShot, ORVO_TEXT("Shot camera"), K::Flyable, Make<ShotMode>, {}},
     };
 }
 

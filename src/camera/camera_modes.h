@@ -153,4 +153,14 @@ public:
     void Behave(CameraView& pose, bool restart) override;
 };
 
+// Flies through the user's keys in step with the replay, or at wall time for a preview.
+class ShotMode : public CameraMode {
+public:
+    using CameraMode::CameraMode;
+    void Enter(CameraView& view) override;
+    void Leave() override;
+    [[nodiscard]] bool PlaysEveryFrame() const override { return true; }
+    void Behave(CameraView& pose, bool restart) override;
+};
+
 }  // namespace orvo

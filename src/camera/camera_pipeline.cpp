@@ -64,6 +64,7 @@ void CameraEngine::UpdateCamera(InputState& input, CameraFrameOutput& out)
         if (controller && foreground) controller->Update(view, controllerDt);
     }
     if (current_->id == camera_id::kPath) UpdatePath();
+    if (current_->id == camera_id::kShot) UpdateShot(realDt);
     if (automaticMode && current_->kind != CameraKind::Free) ApplyBehaviour();
     UpdateZoom();
     out.viewWritten = true;
@@ -129,8 +130,8 @@ void CameraEngine::ApplyBehaviour()
     if (runtime.resetFlag) behaviourRestart_ = true;
     current_->UpdateAutomatic();
     if (runtime.resetFlag) behaviourRestart_ = true;
-    if (clock.advancedFlag && frame_.behaviourGateOpen) {
-        hostView.UpdateMotion(clock, frame_.stage.distanceDriven, runtime.resetFlag != 0);
+    if (frame_.behaviourGateOpen && (clock.advancedFlag || current_->PlaysEveryFrame())) {
+        if (clock.advancedFlag) hostView.UpdateMotion(clock, frame_.stage.distanceDriven, runtime.resetFlag != 0);
         current_->Behave(pose_, behaviourRestart_);
         behaviourRestart_ = false;
     }

@@ -16,6 +16,8 @@ void OrvoCore::ConnectCameraActions()
     hotkeyActions.Connect(Operation::ModeSecondaryAction, [this](int32_t argument) {
         if (CameraMode* mode = camera.Current()) mode->SecondaryAction(argument);
     });
+    hotkeyActions.Connect(Operation::EditShot,
+                          [this](int32_t command) { camera.EditShot(static_cast<ShotCommand>(command)); });
     hotkeyActions.isFreeCameraCurrent = [this] { return camera.Current() && camera.Current()->kind == CameraKind::Free; };
 }
 

@@ -78,6 +78,8 @@ void OrvoCore::BuildOverlayParts()
         WriteViewToHost(camera, camera.view);
     };
     links.rebuildScenes = [this] { camera.RebuildScenes(); };
+    links.shotCommand = [this](int32_t command) { hotkeyActions.Run(Operation::EditShot, command); };
+    links.shotMenu = &camera.shots.menu;
     links.hostOptionByte = [this](bool on) { WriteHost<uint8_t>(camera.hostView.links.optionByte, on ? 1 : 0); };
     links.hostOptionWord = [this](bool on) { camera.hostOptionWord = on ? 1 : 0; };
 

@@ -87,4 +87,10 @@ std::string OrvoCameraEvents::HandBackKeyText()
     return HotkeyText(HotkeyList::Instance(), command::kHostCameraKey);
 }
 
+void OrvoCameraEvents::ShotsChanged()
+{
+    // Shots live in the camera data file; without a file loaded they last the session.
+    if (core_.cameraDataLoaded) core_.presets.Save();
+}
+
 }  // namespace orvo

@@ -30,6 +30,7 @@ public:
     void ToggleCompanionElement() override;
     void SyncInputButtons() override;
     std::string HandBackKeyText() override;
+    void ShotsChanged() override;
 
 private:
     OrvoCore& core_;

@@ -46,6 +46,7 @@ void OrvoCore::RunStartup()
         presets.fileName = paths.cameraDataFile;
         presets.Load();
         cameraDataLoaded = true;
+        camera.shots.Attach(&presets.shots);
     });
     step(ORVO_TEXT("Start-up: overlay"), [this] { StartOverlay(); });
     // Once: a new screen size makes the overlay again, inside the device's own reset.

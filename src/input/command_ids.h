@@ -31,5 +31,18 @@ inline constexpr uint32_t kMoveRight = 22;
 inline constexpr uint32_t kMoveUp = 23;
 inline constexpr uint32_t kMoveDown = 24;
 inline constexpr uint32_t kRollModifier = 25;
+// Shots: keys placed with the flown camera and the camera that plays them.
+inline constexpr uint32_t kShotAddKey = 26;
+inline constexpr uint32_t kShotReplaceKey = 27;
+inline constexpr uint32_t kShotDeleteKey = 28;
+inline constexpr uint32_t kShotKeyEarlier = 29;
+inline constexpr uint32_t kShotKeyLater = 30;
+inline constexpr uint32_t kShotPreviousKey = 31;
+inline constexpr uint32_t kShotNextKey = 32;
+inline constexpr uint32_t kShotClear = 33;
+inline constexpr uint32_t kShotNext = 34;
+inline constexpr uint32_t kShotPrevious = 35;
+inline constexpr uint32_t kShotPlay = 36;
+inline constexpr uint32_t kShotPreview = 37;
 
 }  // namespace orvo::command

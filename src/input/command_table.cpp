@@ -2,6 +2,7 @@
 
 #include "input/command_ids.h"
 #include "input/key_codes.h"
+#include "input/shot_commands.h"
 #include "support/scrambled.h"
 
 namespace orvo {
@@ -10,8 +11,10 @@ namespace {
 constexpr KeyCombo Key(uint32_t code) { return KeyCombo{code, 0, 0}; }
 constexpr KeyCombo Ctrl(uint32_t code) { return KeyCombo{code, 1, 0}; }
 constexpr KeyCombo Shift(uint32_t code) { return KeyCombo{code, 0, 1}; }
+constexpr KeyCombo CtrlShift(uint32_t code) { return KeyCombo{code, 1, 1}; }
 
 constexpr KeyAction Does(Operation operation, int32_t argument = 0) { return KeyAction{operation, argument}; }
+constexpr KeyAction Shot(ShotCommand command) { return Does(Operation::EditShot, static_cast<int32_t>(command)); }
 
 }  // namespace
 
@@ -53,6 +56,18 @@ std::vector<CommandRow> CommandTable()
         {kMoveUp, "MoveUp", Key(vk::Char('T')), noPad, kHeld, held, 0},
         {kMoveDown, "MoveDown", Key(vk::Char('G')), noPad, kHeld, held, 0},
         {kRollModifier, "RollModifier", Key(vk::Char('R')), noPad, kHeld, held, 0},
+        {kShotAddKey, "ShotAddKey", Key(vk::Char('K')), noPad, 0, Shot(ShotCommand::AddKey), 0},
+        {kShotReplaceKey, "ShotReplaceKey", Shift(vk::Char('K')), noPad, 0, Shot(ShotCommand::ReplaceKey), 0},
+        {kShotDeleteKey, "ShotDeleteKey", Ctrl(vk::Char('K')), noPad, 0, Shot(ShotCommand::DeleteKey), 0},
+        {kShotKeyEarlier, "ShotKeyEarlier", Shift(vk::Char('U')), noPad, kRepeats, Shot(ShotCommand::MoveKeyEarlier), 0},
+        {kShotKeyLater, "ShotKeyLater", Shift(vk::Char('I')), noPad, kRepeats, Shot(ShotCommand::MoveKeyLater), 0},
+        {kShotPreviousKey, "ShotPreviousKey", Key(vk::Char('U')), noPad, 0, Shot(ShotCommand::PreviousKey), 0},
+        {kShotNextKey, "ShotNextKey", Key(vk::Char('I')), noPad, 0, Shot(ShotCommand::NextKey), 0},
+        {kShotClear, "ShotClear", CtrlShift(vk::Char('K')), noPad, 0, Shot(ShotCommand::Clear), 0},
+        {kShotNext, "ShotNext", Key(vk::Char('O')), noPad, 0, Shot(ShotCommand::NextShot), 0},
+        {kShotPrevious, "ShotPrevious", Shift(vk::Char('O')), noPad, 0, Shot(ShotCommand::PreviousShot), 0},
+        {kShotPlay, "ShotPlay", Key(vk::Char('P')), noPad, 0, Shot(ShotCommand::Play), 0},
+        {kShotPreview, "ShotPreview", Shift(vk::Char('P')), noPad, 0, Shot(ShotCommand::Preview), 0},
     };
 }
 

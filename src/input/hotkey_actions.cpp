@@ -23,6 +23,7 @@ const char* OperationName(Operation operation)
     case Operation::ToggleSecondMenus: return ORVO_TEXT("ToggleSecondMenus");
     case Operation::ToggleCarCompass: return ORVO_TEXT("ToggleCarCompass");
     case Operation::ToggleOverlayElement: return ORVO_TEXT("ToggleOverlayElement");
+    case Operation::EditShot: return ORVO_TEXT("EditShot");
     case Operation::MenuUp: return ORVO_TEXT("MenuUp");
     case Operation::MenuDown: return ORVO_TEXT("MenuDown");
     case Operation::MenuLeft: return ORVO_TEXT("MenuLeft");

@@ -28,6 +28,7 @@ enum class Operation : uint8_t {
     ToggleSecondMenus,
     ToggleCarCompass,
     ToggleOverlayElement,
+    EditShot,  // the number: a ShotCommand
     // The overlay's menus; each step does nothing while its menus are hidden.
     MenuUp,
     MenuDown,

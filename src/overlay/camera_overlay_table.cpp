@@ -75,6 +75,14 @@ std::vector<CameraOverlayRow> CameraOverlayTable()
           {c(kAimAtCar), ""},
           {c(kOverlayMenus), ""},
           {c(kNextCamera), ""}}},
+        {kShot, &M::BuildShot, ORVO_TEXT("PageShot"),
+         {{c(kShotAddKey), ""},
+          {c(kShotPreviousKey), ""},
+          {c(kShotNextKey), ""},
+          {c(kShotPlay), ""},
+          {c(kShotPreview), ""},
+          {c(kAutomaticMode), "", ORVO_TEXT("automatic")},
+          {c(kOverlayMenus), ""}}},
     };
 }
 

@@ -15,6 +15,7 @@ namespace orvo {
 class CameraEngine;
 class HotkeyList;
 struct Settings;
+struct ShotMenuValues;
 
 struct MenuLinks {
     CameraParams* params = nullptr;
@@ -70,6 +71,10 @@ struct MenuLinks {
     std::function<void()> pathSmoothingChanged;
     float* pathFirstDistance = nullptr;
     float* pathLastDistance = nullptr;
+
+    // Shots: the commands (a ShotCommand) and the values the shot's menus show and edit.
+    std::function<void(int32_t)> shotCommand;
+    ShotMenuValues* shotMenu = nullptr;
 
     // Where the two read-out menus read their live values before they are drawn.
     const CameraEngine* camera = nullptr;

@@ -2,6 +2,7 @@
 // selector, then the camera's own settings and entries to the sub-menus it uses.
 #include "overlay/menu_tree_items.h"
 #include "overlay/orvo_overlay_menus.h"
+#include "camera/shot_menu_values.h"
 #include "settings/settings_block.h"
 #include "support/scrambled.h"
 
@@ -142,6 +143,28 @@ void OrvoOverlayMenus::BuildPath(int32_t id)
     AddSubMenu(m, MenuTypes::PathOptions, ORVO_TEXT("Path options..."), GetText(ORVO_TEXT("options")));
     m.AddItem(CreateValueItemR(ORVO_TEXT("Path starts at"), links_.pathFirstDistance, ORVO_TEXT("%.0f m")));
     m.AddItem(CreateValueItemR(ORVO_TEXT("Path ends at"), links_.pathLastDistance, ORVO_TEXT("%.0f m")));
+}
+
+MenuItem OrvoOverlayMenus::ShotAction(const char* label, ShotCommand command, const char* key)
+{
+    return Action(label, [this, command] { Call(links_.shotCommand, static_cast<int32_t>(command)); }, key);
+}
+
+void OrvoOverlayMenus::BuildShot(int32_t id)
+{
+    Menu& m = BeginMenu(CameraMenuName(id), ORVO_TEXT("MenuShot"));
+    m.AddItem(cameraSelector_);
+    ShotMenuValues* shown = links_.shotMenu;
+    m.AddItem(CreateValueItemR(ORVO_TEXT("Shot"), shown ? &shown->shotNumber : nullptr, ORVO_TEXT("%.0f")));
+    m.AddItem(CreateValueItemR(ORVO_TEXT("Keys"), shown ? &shown->keyCount : nullptr, ORVO_TEXT("%.0f")));
+    m.AddItem(CreateValueItemR(ORVO_TEXT("Current key"), shown ? &shown->keyNumber : nullptr, ORVO_TEXT("%.0f")));
+    m.AddItem(CreateValueItemR(ORVO_TEXT("Its moment"), shown ? &shown->keyTime : nullptr, ORVO_TEXT("%.1f s")));
+    m.AddItem(ShotAction(ORVO_TEXT("Place a key here"), ShotCommand::AddKey, ORVO_TEXT("add")));
+    m.AddItem(ShotAction(ORVO_TEXT("Previous key"), ShotCommand::PreviousKey, ORVO_TEXT("previous")));
+    m.AddItem(ShotAction(ORVO_TEXT("Next key"), ShotCommand::NextKey, ORVO_TEXT("next")));
+    m.AddItem(ShotAction(ORVO_TEXT("Play the shot"), ShotCommand::Play, ORVO_TEXT("play")));
+    m.AddItem(ShotAction(ORVO_TEXT("Preview the shot"), ShotCommand::Preview, ORVO_TEXT("preview")));
+    AddSubMenu(m, MenuTypes::ShotOptions, ORVO_TEXT("Shot options..."), GetText(ORVO_TEXT("options")));
 }
 
 }  // namespace orvo

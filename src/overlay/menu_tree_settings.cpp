@@ -2,6 +2,7 @@
 // placement and the free camera's controls.
 #include "overlay/menu_tree_items.h"
 #include "overlay/orvo_overlay_menus.h"
+#include "camera/shot_menu_values.h"
 #include "settings/settings_block.h"
 #include "support/scrambled.h"
 
@@ -311,6 +312,32 @@ void OrvoOverlayMenus::BuildPathBanking()
     for (float Settings::*number : {&Settings::pathBankGain, &Settings::pathBankSmoothing, &Settings::pathBankLimit,
                                     &Settings::pathPitchOffset})
         m.AddItem(Setting(number));
+    EndSubMenu(m);
+}
+
+void OrvoOverlayMenus::BuildShotOptions()
+{
+    Menu& m = BeginMenu(MenuTypes::ShotOptions, ORVO_TEXT("MenuShotOptions"));
+    ShotMenuValues* edited = links_.shotMenu;
+    m.AddItem(ShotAction(ORVO_TEXT("Put this view in the key"), ShotCommand::ReplaceKey, ORVO_TEXT("replace")));
+    m.AddItem(ShotAction(ORVO_TEXT("Key earlier"), ShotCommand::MoveKeyEarlier, ORVO_TEXT("earlier")));
+    m.AddItem(ShotAction(ORVO_TEXT("Key later"), ShotCommand::MoveKeyLater, ORVO_TEXT("later")));
+    m.AddItem(ShotAction(ORVO_TEXT("Delete the key"), ShotCommand::DeleteKey, ORVO_TEXT("delete")));
+    m.AddItem(Choice(ORVO_TEXT("Leaving the key"),
+                     {ORVO_TEXT("Even"), ORVO_TEXT("Ease in"), ORVO_TEXT("Ease out"), ORVO_TEXT("Ease both")},
+                     edited ? &edited->ease : nullptr, ORVO_TEXT("ease")));
+    m.AddItem(Choice(ORVO_TEXT("Timing"), {ORVO_TEXT("Key times"), ORVO_TEXT("Even speed")},
+                     edited ? &edited->timing : nullptr, ORVO_TEXT("timing")));
+    m.AddItem(Choice(ORVO_TEXT("Aim"), {ORVO_TEXT("Keys"), ORVO_TEXT("The car")},
+                     edited ? &edited->aim : nullptr, ORVO_TEXT("aim")));
+    m.AddItem(Toggle(ORVO_TEXT("Ride with the car"), edited ? &edited->rideWithCar : nullptr, ORVO_TEXT("ride")));
+    m.AddItem(Toggle(ORVO_TEXT("Loop"), edited ? &edited->loop : nullptr, ORVO_TEXT("loop")));
+    m.AddItem(Value(ORVO_TEXT("Curve tension"), edited ? &edited->alpha : nullptr, 0.1f, 0.0f, 1.0f,
+                    ORVO_TEXT("%.1f"), ORVO_TEXT("curve")));
+    m.AddItem(Value(ORVO_TEXT("Ease in and out"), edited ? &edited->easeSeconds : nullptr, 0.5f, 0.0f, 30.0f,
+                    ORVO_TEXT("%.1f s"), ORVO_TEXT("easeShot")));
+    m.AddItem(ShotAction(ORVO_TEXT("Next shot"), ShotCommand::NextShot, ORVO_TEXT("nextShot")));
+    m.AddItem(ShotAction(ORVO_TEXT("Clear the shot"), ShotCommand::Clear, ORVO_TEXT("clear")));
     EndSubMenu(m);
 }
 

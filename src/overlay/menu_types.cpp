@@ -18,6 +18,7 @@ std::string MenuName(MenuTypes type)
     case MenuTypes::PluginSettings: return ORVO_TEXT("Orvo settings");
     case MenuTypes::LensAndZoom: return ORVO_TEXT("Lens and zoom");
     case MenuTypes::PathOptions: return ORVO_TEXT("Path options");
+    case MenuTypes::ShotOptions: return ORVO_TEXT("Shot options");
     case MenuTypes::MouseWheel: return ORVO_TEXT("Mouse wheel");
     case MenuTypes::Gamepad: return ORVO_TEXT("Gamepad");
     case MenuTypes::FlyingSpeeds: return ORVO_TEXT("Flying speeds");

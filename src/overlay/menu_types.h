@@ -30,9 +30,10 @@ enum class MenuTypes : uint32_t {
     LookTarget = 20,
     PathBanking = 21,
     LiveData = 22,
+    ShotOptions = 23,
 };
 
-inline constexpr uint32_t kMenuTypeCount = 23;
+inline constexpr uint32_t kMenuTypeCount = 24;
 
 // The fixed name of a kind; empty for values of 23 and above.
 [[nodiscard]] std::string MenuName(MenuTypes type);

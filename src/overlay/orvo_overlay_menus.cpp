@@ -219,6 +219,7 @@ void OrvoOverlayMenus::CreateMainMenu()
     BuildPathOptions();
     BuildPathSmoothing();
     BuildPathBanking();
+    BuildShotOptions();
     for (const CameraOverlayRow& row : CameraOverlayTable())
         if (HasCamera(row.cameraId)) (this->*row.buildMenu)(row.cameraId);
 

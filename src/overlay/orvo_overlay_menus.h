@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "input/shot_commands.h"
 #include "overlay/camera_id_map.h"
 #include "overlay/live_readouts.h"
 #include "overlay/menu_links.h"
@@ -93,6 +94,7 @@ private:
     void BuildPathOptions();
     void BuildPathSmoothing();
     void BuildPathBanking();
+    void BuildShotOptions();
     void BuildFreeCamera(int32_t id);
     void BuildAttached(int32_t id);
     void BuildTrackside(int32_t id);
@@ -102,7 +104,10 @@ private:
     void BuildCarRelative(int32_t id);
     void BuildLookAhead(int32_t id);
     void BuildPath(int32_t id);
+    void BuildShot(int32_t id);
 
+    // A line that runs a shot command.
+    [[nodiscard]] MenuItem ShotAction(const char* label, ShotCommand command, const char* key);
     [[nodiscard]] bool HasCamera(int32_t id) const { return menuOfCamera_.count(id) != 0; }
     [[nodiscard]] float* Word(int word) const { return links_.params ? links_.params->FloatAt(word) : nullptr; }
     [[nodiscard]] int32_t* IntWord(int word) const { return links_.params ? links_.params->IntAt(word) : nullptr; }

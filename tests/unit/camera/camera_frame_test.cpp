@@ -2,9 +2,12 @@
 // no host behind it at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include "camera/camera_engine.h"
+#include "camera/camera_ids.h"
 #include "host_contract/host_pointers.h"
 #include "input/input_state.h"
 #include "recording_events.h"
@@ -68,6 +71,12 @@ protected:
     }
 
     CameraFrameOutput Run(const HostFrame& frame) { return Engine().OnFrameHook(frame, input, kFrameSeconds); }
+
+public:
+    // A frame at stage time t with the car standing at the origin.
+    CameraFrameOutput RunAt(float t) { return Run(At(t, {})); }
+
+protected:
 
     test::RecordingEvents events;
     InputState input;
@@ -140,6 +149,58 @@ TEST_F(CameraFrameTest, TheCarOnScreenIsPlacedByTheSnapshotsClientArea)
     ASSERT_TRUE(Run(square).viewWritten);
     EXPECT_GT(onWide, 0.0f) << "the car is right of the centre";
     EXPECT_NEAR(Engine().view.carScreenX, onWide * 1280.0f / 720.0f, 1e-4f) << "a narrower screen puts it further out";
+}
+
+// The shot camera, flown by the user, with a key placed at each of the given moments from
+// a view at x = 10 * moment, looking along +y.
+void PlaceShotKeys(CameraFrameTest& test, CameraEngine& engine, std::initializer_list<float> moments)
+{
+    engine.ToggleCameraSystem(false);
+    engine.currentPosition = engine.PositionOfId(camera_id::kShot);
+    engine.SwitchToPosition(true, false);
+    for (float t : moments) {
+        test.RunAt(t);
+        engine.view.position = {10.0f * t, 0.0f, 2.0f};
+        engine.view.rotation = RotationFromAngles({0.0f, 0.0f, 0.0f});
+        engine.view.fieldOfView = 40.0f + t;
+        engine.EditShot(ShotCommand::AddKey);
+    }
+}
+
+TEST_F(CameraFrameTest, TheShotCameraFliesThroughItsKeysAtTheReplaysMoments)
+{
+    PlaceShotKeys(*this, Engine(), {1.0f, 3.0f, 6.0f});
+    ASSERT_EQ(Engine().shots.KeyCount(), 3u);
+    Engine().EditShot(ShotCommand::Play);
+    ASSERT_TRUE(Engine().automaticMode);
+    // Forward, then the replay rewound: each moment flies the same pose.
+    for (float t : {1.0f, 3.0f, 6.0f, 2.0f, 3.0f, 1.0f, 0.5f, 9.0f}) {
+        const CameraFrameOutput out = RunAt(t);
+        ASSERT_TRUE(out.viewWritten);
+        const float expected = 10.0f * std::clamp(t, 1.0f, 6.0f);
+        EXPECT_NEAR(out.view.position.x, expected, t == 2.0f ? 10.0f : 1e-3f) << t;
+        if (t != 2.0f) EXPECT_NEAR(out.view.fieldOfView, 40.0f + std::clamp(t, 1.0f, 6.0f), 1e-3f) << t;
+    }
+}
+
+TEST_F(CameraFrameTest, APreviewFliesTheShotAtWallTimeWhileTheReplayStandsStill)
+{
+    PlaceShotKeys(*this, Engine(), {4.0f, 5.0f});
+    Engine().EditShot(ShotCommand::Preview);
+    ASSERT_TRUE(Engine().shots.Previewing());
+    float last = RunAt(5.0f).view.position.x;
+    EXPECT_NEAR(last, 40.0f, 1.0f) << "from the first key";
+    int frames = 0;
+    while (Engine().shots.Previewing() && frames < 200) {
+        const float x = RunAt(5.0f).view.position.x;
+        EXPECT_GE(x, last - 1e-3f);
+        last = x;
+        ++frames;
+    }
+    // One second of keys and half a second held, at thirty frames a second.
+    EXPECT_NEAR(frames, 45, 2);
+    EXPECT_NEAR(last, 50.0f, 1e-3f);
+    EXPECT_FALSE(Engine().automaticMode) << "the camera comes back to the user";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct StepCase {
 TEST_F(SwitchingTest, SteppingWrapsAroundTheList)
 {
     SwitchOn(0);
-    const StepCase cases[] = {{8, +1, 0}, {0, -1, 8}, {3, +1, 4}, {7, -1, 6}};
+    const StepCase cases[] = {{9, +1, 0}, {0, -1, 9}, {3, +1, 4}, {7, -1, 6}};
     for (const StepCase& c : cases) {
         engine.currentPosition = c.from;
         engine.StepCamera(c.delta);
@@ -57,7 +57,7 @@ TEST_F(SwitchingTest, SteppingWrapsAroundTheList)
         EXPECT_EQ(engine.Current(), &engine.ModeAt(c.to));
     }
     const std::vector<int32_t> ids = engine.CameraIds();
-    EXPECT_EQ(ids, (std::vector<int32_t>{0, 1, 2, 3, 4, 6, 7, 5, 8}));
+    EXPECT_EQ(ids, (std::vector<int32_t>{0, 1, 2, 3, 4, 6, 7, 5, 8, 9}));
 }
 
 TEST_F(SwitchingTest, SteppingOutsideTheStageModeOrIntoTheTutorialDoesNothing)

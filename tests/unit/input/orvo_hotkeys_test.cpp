@@ -94,6 +94,12 @@ TEST_F(OrvoHotkeysTest, CommandsInListOrderWithDefaultsAndFlags)
         {20, "MoveBackward", 'D', 0, 0, 0, 0, false},       {21, "MoveLeft", 'S', 0, 0, 0, 0, false},
         {22, "MoveRight", 'F', 0, 0, 0, 0, false},          {23, "MoveUp", 'T', 0, 0, 0, 0, false},
         {24, "MoveDown", 'G', 0, 0, 0, 0, false},           {25, "RollModifier", 'R', 0, 0, 0, 0, false},
+        {26, "ShotAddKey", 'K', 0, 0, 0, 0, true},          {27, "ShotReplaceKey", 'K', 0, 1, 0, 0, true},
+        {28, "ShotDeleteKey", 'K', 1, 0, 0, 0, true},       {29, "ShotKeyEarlier", 'U', 0, 1, 0, 1, true},
+        {30, "ShotKeyLater", 'I', 0, 1, 0, 1, true},        {31, "ShotPreviousKey", 'U', 0, 0, 0, 0, true},
+        {32, "ShotNextKey", 'I', 0, 0, 0, 0, true},         {33, "ShotClear", 'K', 1, 1, 0, 0, true},
+        {34, "ShotNext", 'O', 0, 0, 0, 0, true},            {35, "ShotPrevious", 'O', 0, 1, 0, 0, true},
+        {36, "ShotPlay", 'P', 0, 0, 0, 0, true},            {37, "ShotPreview", 'P', 0, 1, 0, 0, true},
     };
     ASSERT_EQ(list.Commands().size(), std::size(rows));
     for (size_t i = 0; i < std::size(rows); ++i) {
@@ -200,7 +206,7 @@ TEST_F(OrvoHotkeysTest, TheHotkeyFileComesInBeforeRegistration)
     bool loaded = false;
     actions.loadHotkeyFile = [&](HotkeyList& l) {
         loaded = true;
-        EXPECT_EQ(l.Commands().size(), 26u);
+        EXPECT_EQ(l.Commands().size(), 38u);
         EXPECT_FALSE(input.dispatcher.bindings[0].count('M')) << "commands are registered after the file";
     };
     Create();

@@ -36,7 +36,7 @@ TEST(MenuTypesNames, EachKindHasItsOwnNameAndLaterValuesNone)
         names.insert(name);
     }
     EXPECT_EQ(names.size(), kMenuTypeCount);
-    EXPECT_EQ(MenuName(static_cast<MenuTypes>(23)), "");
+    EXPECT_EQ(MenuName(static_cast<MenuTypes>(kMenuTypeCount)), "");
     EXPECT_EQ(MenuName(static_cast<MenuTypes>(1000)), "");
 }
 
@@ -132,12 +132,12 @@ TEST_F(MenuTreeTest, EveryMenuHasItsItemsInOrderAndItsEntriesOpenTheirMenus)
         EXPECT_EQ(opened, c.entries) << name;
     }
     // Every camera menu opens with the one camera selector.
-    for (int32_t id = 0; id < 9; ++id) {
+    for (int32_t id = 0; id < 10; ++id) {
         const MenuItem& first = CameraMenu(id).items.front();
         EXPECT_EQ(first.choiceIndex, &core.camera.currentPosition) << id;
-        EXPECT_EQ(first.choices.size(), 9u);
+        EXPECT_EQ(first.choices.size(), 10u);
     }
-    EXPECT_EQ(Menus().Menus().size(), 31u) << "22 sub-menus and 9 camera menus";
+    EXPECT_EQ(Menus().Menus().size(), 33u) << "23 sub-menus and 10 camera menus";
 }
 
 // What an editable item changes: a word of the live camera parameters or a live setting.
@@ -316,12 +316,13 @@ TEST_F(MenuTreeTest, EveryEditableItemEditsItsOwnWordWithItsRangeStepAndScale)
     }
 
     // Nothing editable in the tree is left out of the table, besides three selectors of the
-    // menus' own: the camera, the preset slot and the ambient sound.
+    // menus' own (the camera, the preset slot and the ambient sound) and the shot's seven
+    // choices, which edit the current shot rather than a word.
     size_t editable = 0;
     for (const auto& [name, menu] : Menus().Menus())
         for (const MenuItem& item : menu->items)
             if (item.enabled && item.kind != ItemKind::Action) ++editable;
-    EXPECT_EQ(editable, covered.size() + 9 + 1 + 1);
+    EXPECT_EQ(editable, covered.size() + 10 + 1 + 1 + 7);
 }
 
 TEST_F(MenuTreeTest, BackAndTheBackItemReturnWhereTheSubMenuWasOpenedFrom)

@@ -28,7 +28,7 @@ bool Has(const std::vector<std::string>& texts, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-TEST_F(MenuTreeTest, EachCameraHasAHelpPageWithElevenTablesOfSixtyNineRowsInAll)
+TEST_F(MenuTreeTest, EachCameraHasAHelpPageWithTwelveTablesOfSeventySixRowsInAll)
 {
     OrvoPages& pages = *core.overlay.pages;
     size_t tables = 0, rows = 0;
@@ -45,8 +45,8 @@ TEST_F(MenuTreeTest, EachCameraHasAHelpPageWithElevenTablesOfSixtyNineRowsInAll)
         count(*page);
         for (const auto& sub : page->subPages) count(*sub);
     }
-    EXPECT_EQ(tables, 11u);
-    EXPECT_EQ(rows, 69u);
+    EXPECT_EQ(tables, 12u);
+    EXPECT_EQ(rows, 76u);
 }
 
 TEST_F(MenuTreeTest, TheFreeCameraPageDrawsOnlyTheTableOfTheChosenScheme)
