@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -44,7 +45,7 @@ constexpr const char* kSchemeRowLabel = "Freecam Mode";
 enum Scheme : int32_t { kLegacy = 0, kEsdf = 1, kXbox = 2 };
 
 // The cameras in switching order.
-enum Camera : int { kFree, kAttached, kTrackside, kOrbit, kChase, kCarRelative, kLookAhead, kTransition, kPath };
+enum Camera : int { kFree, kAttached, kTrackside, kOrbit, kChase, kCarRelative, kLookAhead, kTransition, kPath, kShot };
 [[nodiscard]] bool DrivesItself(Camera c) { return c == kTrackside || c == kChase || c == kLookAhead; }
 
 // XInput's button bits.
@@ -888,9 +889,97 @@ const MoveKey kMoveKeys[] = {
     {"MoveRight_F", "F", {1, 0, 0}},   {"MoveUp_T", "T", {0, 0, 1}},        {"MoveDown_G", "G", {0, 0, -1}},
 };
 
+// The shot camera flown with "ESDF", a key placed with K at three moments of the replay, the
+// camera flown forward in between; kept[0] and kept[1] hold the first and last keys' places.
+struct ShotKeysPlaced {
+    double moments[3] = {};
+    Vec3 places[3];
+};
+
+ShotKeysPlaced PlaceThreeShotKeys(Player& p)
+{
+    p.FreeCamera(kEsdf);
+    p.ToCameraFromFree(kShot);
+    p.Press("Ctrl+Shift+K", 2);  // an empty shot whatever earlier rows left
+    ShotKeysPlaced placed;
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) p.run.Hold("E", HostRun::FramesOf(0.5));
+        p.run.Frames(3);
+        placed.moments[k] = p.run.StageTime();
+        placed.places[k] = p.run.Camera().position;
+        p.Press("K");
+    }
+    p.kept[0] = placed.places[0];
+    p.kept[1] = placed.places[2];
+    return placed;
+}
+
+// The camera's place a frame after the replay jumped to that stage time.
+Vec3 PlaceAtMoment(Player& p, double moment)
+{
+    p.run.JumpTo(moment);
+    p.run.Frames(1);
+    return p.run.Camera().position;
+}
+
+void AddShotRows(std::vector<Row>& rows)
+{
+    rows.push_back({"ShotAddKey_K_ShotPlay_P", "three keys placed with K while flying; P flies them in step with the replay, rewound too",
+                    [](Player&) {}, Nothing, false, [](Player& p, const Seen&, const Seen&) {
+                        const auto fileSize = [] {
+                            std::ifstream file(PresetFile(), std::ios::binary | std::ios::ate);
+                            return file ? static_cast<long long>(file.tellg()) : 0LL;
+                        };
+                        const long long before = fileSize();
+                        const ShotKeysPlaced placed = PlaceThreeShotKeys(p);
+                        ASSERT_GT(Distance(placed.places[2], placed.places[0]), 4.0f) << "the camera flew between keys";
+                        p.Press("P");
+                        for (int k : {2, 0, 1}) {
+                            // A frame of the replay lands a little after the moment it jumped to.
+                            EXPECT_LT(Distance(PlaceAtMoment(p, placed.moments[k] - 1.0 / 60), placed.places[k]), 0.4f)
+                                << "key " << k + 1;
+                        }
+                        const Vec3 between = PlaceAtMoment(p, 0.5 * (placed.moments[0] + placed.moments[1]));
+                        EXPECT_GT(Distance(between, placed.places[0]), 0.5f);
+                        EXPECT_GT(Distance(between, placed.places[1]), 0.5f);
+                        EXPECT_LT(Distance(PlaceAtMoment(p, placed.moments[0] - 5.0), placed.places[0]), 0.05f)
+                            << "before the first key it holds the first";
+                        EXPECT_GT(fileSize(), before + 3 * 40) << "the keys went into the camera data file";
+                        p.Press("Space");  // the camera back to the player
+                    }});
+    rows.push_back({"ShotPreviousKey_U_ShotDeleteKey_CtrlK_ShotClear_CtrlShiftK",
+                    "U flies back to the key before; Ctrl+K deletes it; Ctrl+Shift+K clears the shot on its second press",
+                    [](Player& p) { PlaceThreeShotKeys(p); }, Key("U"), false,
+                    [](Player& p, const Seen&, const Seen& after) {
+                        EXPECT_GT(Distance(after.camera.position, p.kept[1]), 1.0f) << "left the last key";
+                        p.Press("U");
+                        EXPECT_LT(Distance(p.run.Camera().position, p.kept[0]), 0.05f) << "at the first key";
+                        p.Press("Ctrl+K");
+                        p.Press("U");
+                        EXPECT_GT(Distance(p.run.Camera().position, p.kept[0]), 1.0f) << "the first key is gone";
+                        p.Press("Ctrl+Shift+K");
+                        p.Press("I");
+                        EXPECT_LT(Distance(p.run.Camera().position, p.kept[1]), 0.05f) << "one press only asks";
+                        p.Press("Ctrl+Shift+K", 2);
+                        p.Press("U");
+                        EXPECT_LT(Distance(p.run.Camera().position, p.kept[1]), 0.05f) << "no key left to go to";
+                        p.Press("P");
+                        p.run.Hold("E", HostRun::FramesOf(0.3));
+                        EXPECT_GT(Distance(p.run.Camera().position, p.kept[1]), 1.0f) << "nothing plays: the player still flies";
+                    }});
+    rows.push_back({"ShotPreview_ShiftP", "Shift+P flies the shot from its first key whatever the replay's moment",
+                    [](Player& p) { PlaceThreeShotKeys(p); }, Key("Shift+P", 1), false,
+                    [](Player& p, const Seen&, const Seen& after) {
+                        EXPECT_LT(Distance(after.camera.position, p.kept[0]), 0.6f) << "at the first key";
+                        p.run.Frames(HostRun::FramesOf(2.0));
+                        p.Press("Space");
+                    }});
+}
+
 std::vector<Row> AllRows()
 {
     std::vector<Row> rows = kRows;
+    AddShotRows(rows);
     for (const MoveKey& m : kMoveKeys) {
         const Vec3 direction = m.direction;
         const std::string key = m.key;
