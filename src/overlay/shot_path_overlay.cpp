@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "overlay/image_object.h"
 #include "overlay/overlay_renderer.h"
 #include "overlay/overlay_units.h"
+#include "overlay/text_backing.h"
 #include "overlay/text_object.h"
 #include "overlay/text_palette.h"
 #include "platform/graphics.h"
@@ -21,10 +23,10 @@ constexpr float kLinePercent = 0.3f;
 constexpr float kEdgePercent = 0.14f;
 constexpr float kKeyPercent = 0.9f;
 constexpr float kCurrentKeyPercent = 1.4f;
-// The bold font the badges use: small digits on the bare picture need the weight.
-constexpr int32_t kNumberFont = 2;
-constexpr float kNumberRowPercent = 4.0f;
-constexpr uint32_t kNumberFormat = tf::kVCenter | tf::kSingleLine | tf::kNoClip;
+// Bold and a size up from the badges', on a dark backing like theirs: a lone digit on the
+// bare picture needs all three.
+constexpr int32_t kNumberFont = 8;
+constexpr uint32_t kNumberFormat = tf::kSingleLine | tf::kNoClip;
 
 // The light line and the white diamonds read over sky and grass alike on their dark edge.
 constexpr uint32_t kLineColour = PackArgb(palette::kAccentText);
@@ -33,6 +35,11 @@ constexpr uint32_t kCurrentKeyColour = PackArgb(palette::kHighlight);
 constexpr uint32_t kEdgeColour = PackArgb(palette::kOutline);
 
 float Pixels(float percent, float least) { return std::max(least, static_cast<float>(PercentToPixels(percent))); }
+
+platform::Rect Moved(const platform::Rect& r, int32_t dx, int32_t dy)
+{
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
 
 // The part of segment inside box (Liang-Barsky); false when none of it is. A piece far off the
 // screen would only cost the rasteriser precision.
@@ -71,7 +78,6 @@ void ShotPathOverlay::Create(OverlayRenderer& renderer)
     edgeWidth = Pixels(kEdgePercent, 1.0f);
     keyRadius = Pixels(kKeyPercent, 4.0f);
     currentKeyRadius = Pixels(kCurrentKeyPercent, 6.0f);
-    numberHalfHeight_ = PercentToPixels(kNumberRowPercent / 2.0f);
 }
 
 void ShotPathOverlay::Draw()
@@ -96,17 +102,12 @@ void ShotPathOverlay::Draw()
     // Over its neighbours, where they crowd.
     if (drawing.currentKey < keysShown_.size()) DrawKey(drawing.currentKey, kCurrentKeyColour, currentKeyRadius);
 
-    // After every diamond: the digits then share one run of glyphs.
-    for (size_t k = 0; k < keysShown_.size(); ++k) {
-        if (!keysShown_[k]) continue;
-        TextObject* number = Number(k);
-        if (!number) break;
-        const float radius = k == drawing.currentKey ? currentKeyRadius : keyRadius;
-        const auto left = static_cast<int32_t>(std::lround(keysShown_[k]->x + radius + edgeWidth + 2.0f));
-        const auto middle = static_cast<int32_t>(std::lround(keysShown_[k]->y - radius));
-        number->rect = {left, middle - numberHalfHeight_, left + 4 * numberHalfHeight_, middle + numberHalfHeight_};
-        number->Draw();
-    }
+    // The backings over the diamonds' corners, then every digit: the digits share one run of
+    // glyphs after every quad.
+    for (size_t k = 0; k < keysShown_.size(); ++k)
+        if (keysShown_[k] && !PlaceNumber(k)) break;
+    for (size_t k = 0; k < keysShown_.size() && k < numbers_.size(); ++k)
+        if (keysShown_[k]) numbers_[k].text->Draw();
 }
 
 // Each piece a quad along it, its ends carried on by half the width so that neighbours meet
@@ -150,18 +151,36 @@ void ShotPathOverlay::DrawKey(size_t key, uint32_t argb, float radius)
     }
 }
 
-TextObject* ShotPathOverlay::Number(size_t key)
+ShotPathOverlay::KeyNumber* ShotPathOverlay::Number(size_t key)
 {
     while (numbers_.size() <= key) {
-        char text[8];
-        std::snprintf(text, sizeof text, "%zu", numbers_.size() + 1);
-        TextObject* number = renderer_->CreateText(text, kNumberFont);
-        if (!number) return nullptr;
-        number->format = kNumberFormat;
-        number->SetText(text);
-        numbers_.push_back(number);
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%zu", numbers_.size() + 1);
+        TextObject* text = renderer_->CreateText(digits, kNumberFont);
+        if (!text) return nullptr;
+        text->format = kNumberFormat;
+        text->rect = {0, 0, PercentToPixels(10.0f), PercentToPixels(5.0f)};
+        text->SetText(digits);
+        const platform::Rect box = BackingRect(DrawnTextBox(*text));
+        numbers_.push_back({text, CreateBacking(*renderer_, box), box});
     }
-    return numbers_[key];
+    return &numbers_[key];
+}
+
+// Off the diamond's upper right side, clear of the line as it leaves the key sideways.
+ShotPathOverlay::KeyNumber* ShotPathOverlay::PlaceNumber(size_t key)
+{
+    KeyNumber* number = Number(key);
+    if (!number) return nullptr;
+    const float reach = 0.5f * (key == drawing.currentKey ? currentKeyRadius : keyRadius) + edgeWidth + 1.0f;
+    const ScreenPoint at = *keysShown_[key];
+    const auto dx = static_cast<int32_t>(std::lround(at.x + reach)) - number->box.left;
+    const auto dy = static_cast<int32_t>(std::lround(at.y - reach)) - number->box.bottom;
+    number->text->rect = Moved(number->text->rect, dx, dy);
+    number->box = Moved(number->box, dx, dy);
+    number->backing->SetRect(number->box);
+    number->backing->Draw();
+    return number;
 }
 
 }  // namespace orvo

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "camera/lens_projection.h"
+#include "platform/window.h"
 #include "support/geometry.h"
 
 namespace orvo {
 
+class ImageObject;
 class OverlayRenderer;
 class TextObject;
 
@@ -48,17 +50,26 @@ public:
     float currentKeyRadius = 8.0f;
 
 private:
+    // A key's number on its dark backing, which covers box; both move with the key.
+    struct KeyNumber {
+        TextObject* text = nullptr;
+        ImageObject* backing = nullptr;
+        platform::Rect box;
+    };
+
     void DrawLine(float width, uint32_t argb) const;
     void DrawKey(size_t key, uint32_t argb, float radius);
-    [[nodiscard]] TextObject* Number(size_t key);
+    // Key k's number, made the first time a shot has that many keys; null without its font.
+    [[nodiscard]] KeyNumber* Number(size_t key);
+    // Places key k's number beside its diamond and draws its backing.
+    [[nodiscard]] KeyNumber* PlaceNumber(size_t key);
 
     OverlayRenderer* renderer_ = nullptr;
     void* batch_ = nullptr;
-    int32_t numberHalfHeight_ = 0;
     // The line's pieces as they land on the screen, kept for their memory.
     std::vector<ScreenSegment> shown_;
     std::vector<std::optional<ScreenPoint>> keysShown_;
-    std::vector<TextObject*> numbers_;  // "1", "2", ...: made once each, owned by the renderer
+    std::vector<KeyNumber> numbers_;  // "1", "2", ...: made once each, owned by the renderer
 };
 
 }  // namespace orvo

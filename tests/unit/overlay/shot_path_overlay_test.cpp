@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "allocation_counter.h"
@@ -68,7 +70,7 @@ protected:
     {
         fake::ResetSystem();
         renderer = &StartRenderer(kDevice, {0, 0, 1280, 720});
-        renderer->CreateFont(2, "Arial", 700, 2.2f);
+        renderer->CreateFont(8, "Arial", 700, 2.8f);
         overlay.Create(*renderer);
         overlay.visible = true;
         overlay.lens.fieldOfView = 90.0f;
@@ -149,20 +151,32 @@ TEST_F(ShotPathOverlayTest, KeysSitWhereTheyProjectTheCurrentOneLargerAndHighlig
     EXPECT_EQ(chosen.radius, overlay.currentKeyRadius);
     EXPECT_EQ(QuadsOf(palette::kOutline).size(), 3u) << "each diamond on its dark edge";
 
-    // The numbers count from one, beside their diamonds, none for the key behind.
-    for (const auto& [text, at] : {std::pair{"1", first}, std::pair{"2", chosen}, std::pair{"4", last}}) {
+    // The numbers count from one, none for the key behind, each on a backing off its
+    // diamond's upper right side.
+    const auto backings = QuadsOf(palette::kBacking);
+    ASSERT_EQ(backings.size(), 3u);
+    const std::pair<const char*, Diamond> numbered[] = {{"1", first}, {"2", chosen}, {"4", last}};
+    for (size_t i = 0; i < std::size(numbered); ++i) {
+        const auto& [text, at] = numbered[i];
         const fake::DrawCall* number = test::FindText(text);
         ASSERT_NE(number, nullptr) << text;
-        EXPECT_GT(number->rect.left, at.centre.x + at.radius) << text;
-        EXPECT_LT(number->rect.left, at.centre.x + at.radius + 6.0f) << text;
-        EXPECT_LT(number->rect.top, at.centre.y) << text;
+        const platform::Rect backing = backings[i]->QuadRect();
+        EXPECT_GT(backing.left, at.centre.x) << text;
+        EXPECT_LT(backing.left, at.centre.x + at.radius) << text;
+        EXPECT_LT(backing.bottom, at.centre.y) << text;
+        EXPECT_GT(backing.bottom, at.centre.y - at.radius) << text;
+        EXPECT_GT(number->rect.left, backing.left) << text;
+        EXPECT_GT(number->rect.top, backing.top) << text;
     }
     EXPECT_EQ(test::FindText("3"), nullptr);
     EXPECT_EQ(test::TextDraws().size(), 3u);
-    EXPECT_EQ(fake::Graphics().draws.back().kind, fake::DrawKind::Text) << "the numbers over every diamond";
+    const auto& draws = fake::Graphics().draws;
+    const auto firstText = std::find_if(draws.begin(), draws.end(), [](const fake::DrawCall& d) { return d.kind == fake::DrawKind::Text; });
+    EXPECT_TRUE(std::all_of(firstText, draws.end(), [](const fake::DrawCall& d) { return d.kind == fake::DrawKind::Text; }))
+        << "the numbers over every quad";
 }
 
-TEST_F(ShotPathOverlayTest, LaterFramesAllocateNothingAndANewKeyMakesOneNumber)
+TEST_F(ShotPathOverlayTest, LaterFramesAllocateNothingAndANewKeyMakesItsNumber)
 {
     std::vector<Vec3> line, keys;
     for (int i = 0; i <= 60; ++i) line.push_back({0.1f * i - 3.0f, 8.0f + 0.2f * i, -1.0f});
@@ -183,7 +197,7 @@ TEST_F(ShotPathOverlayTest, LaterFramesAllocateNothingAndANewKeyMakesOneNumber)
 
     overlay.drawing.keys.push_back({0, 20, 0});
     overlay.Draw();
-    EXPECT_EQ(renderer->ObjectCount(), objects + 1);
+    EXPECT_EQ(renderer->ObjectCount(), objects + 2) << "the number and its backing";
 }
 
 }  // namespace
