@@ -23,9 +23,9 @@ constexpr float kLinePercent = 0.3f;
 constexpr float kEdgePercent = 0.14f;
 constexpr float kKeyPercent = 0.9f;
 constexpr float kCurrentKeyPercent = 1.4f;
-// Bold and a size up from the badges', on a dark backing like theirs: a lone digit on the
-// bare picture needs all three.
-constexpr int32_t kNumberFont = 8;
+// The badges' bold font on a dark backing like theirs: a lone digit on the bare picture needs
+// both. A font of its own would cost the frame a draw call more.
+constexpr int32_t kNumberFont = 2;
 constexpr uint32_t kNumberFormat = tf::kSingleLine | tf::kNoClip;
 
 // The light line and the white diamonds read over sky and grass alike on their dark edge.

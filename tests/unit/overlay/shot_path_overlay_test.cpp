@@ -70,7 +70,7 @@ protected:
     {
         fake::ResetSystem();
         renderer = &StartRenderer(kDevice, {0, 0, 1280, 720});
-        renderer->CreateFont(8, "Arial", 700, 2.8f);
+        renderer->CreateFont(2, "Arial", 700, 2.2f);
         overlay.Create(*renderer);
         overlay.visible = true;
         overlay.lens.fieldOfView = 90.0f;
