@@ -17,12 +17,14 @@ namespace {
 
 namespace tf = platform::text_format;
 
-// Percent of the screen height: a line thin enough to see the picture past, diamonds a finger's
-// width apart from the line at a glance.
+// Percent of the screen height: a line thin enough to see the picture past, diamonds that stand
+// out from it at a glance.
 constexpr float kLinePercent = 0.3f;
 constexpr float kEdgePercent = 0.14f;
 constexpr float kKeyPercent = 0.9f;
 constexpr float kCurrentKeyPercent = 1.4f;
+// How far off the screen a key's number may still reach onto it.
+constexpr float kNumberReachPercent = 6.0f;
 // The badges' bold font on a dark backing like theirs: a lone digit on the bare picture needs
 // both. A font of its own would cost the frame a draw call more.
 constexpr int32_t kNumberFont = 2;
@@ -95,15 +97,22 @@ void ShotPathOverlay::Draw()
     DrawLine(lineWidth + 2.0f * edgeWidth, kEdgeColour);
     DrawLine(lineWidth, kLineColour);
 
+    // A key far off the screen shows nothing of itself, and its place would only grow large.
+    const float reach = currentKeyRadius + 2.0f * edgeWidth + static_cast<float>(PercentToPixels(kNumberReachPercent));
     keysShown_.clear();
-    for (const Vec3& key : drawing.keys) keysShown_.push_back(ProjectPoint(lens, key));
+    for (const Vec3& key : drawing.keys) {
+        std::optional<ScreenPoint> at = ProjectPoint(lens, key);
+        if (at && (at->x < -reach || at->y < -reach || at->x > lens.width + reach || at->y > lens.height + reach))
+            at.reset();
+        keysShown_.push_back(at);
+    }
     for (size_t k = 0; k < keysShown_.size(); ++k)
         if (k != drawing.currentKey) DrawKey(k, kKeyColour, keyRadius);
     // Over its neighbours, where they crowd.
     if (drawing.currentKey < keysShown_.size()) DrawKey(drawing.currentKey, kCurrentKeyColour, currentKeyRadius);
 
-    // The backings over the diamonds' corners, then every digit: the digits share one run of
-    // glyphs after every quad.
+    // The backings after the diamonds, then every digit: the digits share one run of glyphs
+    // after every quad.
     for (size_t k = 0; k < keysShown_.size(); ++k)
         if (keysShown_[k] && !PlaceNumber(k)) break;
     for (size_t k = 0; k < keysShown_.size() && k < numbers_.size(); ++k)

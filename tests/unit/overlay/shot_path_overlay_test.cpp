@@ -107,7 +107,7 @@ TEST_F(ShotPathOverlayTest, NothingBehindTheCameraIsDrawn)
     DrawOnly({{-1, -5, 0}, {1, -5, 0}, {1, -2, 3}}, {{0, -5, 0}, {1, -2, 3}}, 1);
     EXPECT_TRUE(fake::Graphics().draws.empty());
     // Nor what stands in front of the camera but far off the screen's side.
-    DrawOnly({{-100, 5, 0}, {-80, 6, 0}}, {});
+    DrawOnly({{-100, 5, 0}, {-80, 6, 0}}, {{-100, 5, 0}}, 0);
     EXPECT_TRUE(fake::Graphics().draws.empty());
     // Nor anything while hidden.
     overlay.visible = false;
