@@ -59,6 +59,7 @@ void OverlayController::Init(void* hostDevice, const platform::Rect& screen, con
                         kNotificationSeconds);
     compass.Create(renderer, JoinPath(ParentOf(overlayTexture), ORVO_TEXT("compass.png")), true, screen,
                    kCompassRight, kCompassTop, kCompassSize);
+    shotPath.Create(renderer);
     initialised = true;
 }
 
@@ -132,6 +133,7 @@ void OverlayController::RestoreState(const OverlayState& state)
 void OverlayController::DrawFrame(float now)
 {
     if (deviceLost_) return;
+    shotPath.Draw();
     if (grid) grid->Draw();
     menus.Render();
     // The banner belongs to the menus: it shows under them while they are open.

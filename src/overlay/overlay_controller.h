@@ -12,6 +12,7 @@
 #include "overlay/notification_widget.h"
 #include "overlay/orvo_overlay_menus.h"
 #include "overlay/orvo_pages.h"
+#include "overlay/shot_path_overlay.h"
 #include "overlay/state_indicator.h"
 #include "platform/window.h"
 
@@ -43,10 +44,10 @@ public:
     // After Init: the menu tree (showing the first camera's menu), the camera state badge, the
     // framing grid and the help pages.
     void BuildParts(MenuLinks menuLinks, PagesLinks pageLinks, const int32_t* cameraState, int32_t menuOpacity);
-    // The overlay's part of a host frame (now in interface seconds): the framing grid, the
-    // current menu and the banner while the menus show, the notification until its time runs
-    // out, the companion panel, the state badge, the compass, the help pages and the
-    // read-outs.
+    // The overlay's part of a host frame (now in interface seconds): the shot's path under
+    // everything, the framing grid, the current menu and the banner while the menus show, the
+    // notification until its time runs out, the companion panel, the state badge, the compass,
+    // the help pages and the read-outs.
     void DrawFrame(float now);
     // Shows or hides the menus, their companion panel and the banner together; hiding also
     // hides the help pages.
@@ -76,6 +77,8 @@ public:
     std::unique_ptr<ImageWidget> banner;
     // Lies beside the overlay texture; neither showing nor hiding the menus touches it.
     CompassOverlay compass;
+    // Shown while a shot is edited; the host fills in the path and the view each frame.
+    ShotPathOverlay shotPath;
     std::unique_ptr<OrvoOverlayMenus> tree;
     std::unique_ptr<StateIndicator> stateIndicator;
     std::unique_ptr<FramingGrid> grid;
