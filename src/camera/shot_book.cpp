@@ -46,6 +46,7 @@ void ShotBook::Rebuild()
     const Shot* shot = Current();
     if (shot) path_.Build(shot->keys, shot->style);
     else path_.Build({}, ShotStyle{});
+    ++revision_;
     if (currentKey_ >= KeyCount() && KeyCount() > 0) currentKey_ = KeyCount() - 1;
 }
 

@@ -60,6 +60,8 @@ public:
     // The current key's index, or KeyCount() when there is none.
     [[nodiscard]] size_t CurrentKey() const;
     [[nodiscard]] const ShotPath& Path() const { return path_; }
+    // Changes whenever the path is built again, for those who keep what they drew from it.
+    [[nodiscard]] uint32_t Revision() const { return revision_; }
 
     // Edits of the current shot at the view's pose. Each leaves the edited key current.
     ShotEditResult AddKey(const ShotViewPose& view, float stageTime, const CarFrame& car);
@@ -108,6 +110,7 @@ private:
     size_t shotIndex_ = 0;
     size_t currentKey_ = 0;
     ShotPath path_;
+    uint32_t revision_ = 0;
     bool clearArmed_ = false;
     bool previewing_ = false;
     float previewTime_ = 0.0f;

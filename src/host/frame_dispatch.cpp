@@ -48,8 +48,13 @@ void OrvoCore::FrameUpdate()
         }
         // The compass shows where the car is from the view the camera wrote this frame.
         if (overlay.compass.Shown()) overlay.compass.SetReading(ReadCompass(camera.view, camera.hostView.anchor));
-        if (overlay.initialised)
+        if (overlay.initialised) {
+            // The lens meets the picture the overlay draws on, whatever size the device now has.
+            const platform::Rect screen = ActiveRenderer() ? ActiveRenderer()->Screen() : platform::Rect{};
+            shotPathFeed.Fill(camera, overlay.menus.Visible(), static_cast<float>(screen.Width()),
+                              static_cast<float>(screen.Height()), overlay.shotPath);
             overlay.DrawFrame(now);
+        }
         else
             overlay.notification.Expire(now);
     }

@@ -14,6 +14,7 @@
 #include "camera/free_cam_controller.h"
 #include "host/front_end_page.h"
 #include "host/host_camera_frame.h"
+#include "host/shot_path_feed.h"
 #include "host_contract/host_memory.h"
 #include "host/orvo_camera_events.h"
 #include "camera/demonstration.h"
@@ -159,6 +160,7 @@ public:
     // as flown by hand (the badge knows three states).
     int32_t badgeState = 0;
     CameraPresetSet presets;
+    ShotPathFeed shotPathFeed;
 
     HotkeyActions hotkeyActions;
     Demonstration demonstration;

@@ -9,6 +9,7 @@
 // brings the run to where its command applies, the way a player would get there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -890,11 +891,26 @@ const MoveKey kMoveKeys[] = {
 };
 
 // The shot camera flown with "ESDF", a key placed with K at three moments of the replay, the
-// camera flown forward in between; kept[0] and kept[1] hold the first and last keys' places.
+// camera flown in between; kept[0] and kept[1] hold the first and last keys' places.
 struct ShotKeysPlaced {
     double moments[3] = {};
     Vec3 places[3];
 };
+
+// Pixels of the box within a few steps of an 0xRRGGBB colour.
+int ColourPixels(const Picture& picture, const Box& box, uint32_t rgb)
+{
+    int count = 0;
+    for (int32_t y = picture.Px(box.top); y < std::min(picture.Px(box.bottom), picture.Height()); ++y) {
+        for (int32_t x = picture.Px(box.left); x < std::min(picture.Px(box.right), picture.Width()); ++x) {
+            const uint32_t c = picture.At(x, y);
+            int far = 0;
+            for (int shift : {0, 8, 16}) far = std::max(far, std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((rgb >> shift) & 0xFF)));
+            count += far <= 6 ? 1 : 0;
+        }
+    }
+    return count;
+}
 
 ShotKeysPlaced PlaceThreeShotKeys(Player& p)
 {
@@ -903,7 +919,8 @@ ShotKeysPlaced PlaceThreeShotKeys(Player& p)
     p.Press("Ctrl+Shift+K", 2);  // an empty shot whatever earlier rows left
     ShotKeysPlaced placed;
     for (int k = 0; k < 3; ++k) {
-        if (k > 0) p.run.Hold("E", HostRun::FramesOf(0.5));
+        // Forward, then to the right, so the keys do not line up along the view.
+        if (k > 0) p.run.Hold(k == 1 ? "E" : "F", HostRun::FramesOf(k == 1 ? 0.5 : 1.2));
         p.run.Frames(3);
         placed.moments[k] = p.run.StageTime();
         placed.places[k] = p.run.Camera().position;
@@ -966,6 +983,20 @@ void AddShotRows(std::vector<Row>& rows)
                         p.Press("P");
                         p.run.Hold("E", HostRun::FramesOf(0.3));
                         EXPECT_GT(Distance(p.run.Camera().position, p.kept[1]), 1.0f) << "nothing plays: the player still flies";
+                    }});
+    rows.push_back({"ShotMenu_H_DrawsThePath", "flown back from the keys, the shot's menu draws the path and its keys over the picture",
+                    [](Player& p) {
+                        PlaceThreeShotKeys(p);
+                        p.run.Hold("D", HostRun::FramesOf(1.2));
+                    },
+                    [](Player& p) { p.Type("H"); }, true,
+                    [](Player& p, const Seen& before, const Seen& after) {
+                        // Right of the menus, where the keys ahead of the camera land.
+                        const Box ahead{60.0f, 5.0f, 170.0f, 95.0f};
+                        EXPECT_EQ(ColourPixels(before.picture, ahead, 0xD6D0FF), 0) << "no path with the menus closed";
+                        EXPECT_GT(ColourPixels(after.picture, ahead, 0xD6D0FF), 60) << "the path's line";
+                        EXPECT_GT(ColourPixels(after.picture, ahead, 0xB22A2B), 20) << "the current key";
+                        p.Type("H");
                     }});
     rows.push_back({"ShotPreview_ShiftP", "Shift+P flies the shot from its first key whatever the replay's moment",
                     [](Player& p) { PlaceThreeShotKeys(p); }, Key("Shift+P", 1), false,
