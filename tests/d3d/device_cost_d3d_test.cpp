@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/camera_ids.h"
 #include "d3d_screen.h"
 #include "d3d_window.h"
 #include "device_counters.h"
@@ -130,23 +131,23 @@ private:
     IDirect3DVertexBuffer9* buffer_ = nullptr;
 };
 
-// A shot seen from ten metres: its line passes under the menus, its keys and their numbers
-// stand on the open picture. (A number under a panel costs one draw call more: the panel must
-// cover its digits, which must cover the line.)
-void ShowShot(ShotPathOverlay& shot)
+// The shot camera with a shot whose keys stand ten metres ahead: its path passes under the
+// menus, its keys and their numbers stand on the open picture. (A number under a panel costs
+// one draw call more: the panel must cover its digits, which must cover the line.)
+void ShowShot(CameraEngine& camera)
 {
-    shot.visible = true;
-    shot.lens.fieldOfView = 90.0f;
-    shot.lens.width = 1280.0f;
-    shot.lens.height = 720.0f;
+    camera.cameraSystemOn = true;
+    camera.SelectCamera(camera_id::kShot, camera.view);
+    camera.view.position = {};
+    camera.view.rotation = Rotation{};
+    camera.view.fieldOfView = 90.0f;
     // Screen pixels; at ten metres 36 pixels are a metre.
-    const ScreenPoint through[] = {{200, 250}, {1000, 100}, {1180, 300}, {600, 540}, {200, 560}};
-    const auto world = [](ScreenPoint p) { return Vec3{(p.x - 640.0f) / 36.0f, 10.0f, (360.0f - p.y) / 36.0f}; };
-    for (size_t i = 0; i + 1 < std::size(through); ++i)
-        for (int step = 0; step < 8; ++step) shot.drawing.line.push_back(Lerp(world(through[i]), world(through[i + 1]), step / 8.0f));
-    shot.drawing.line.push_back(world(through[std::size(through) - 1]));
-    for (size_t k = 1; k < std::size(through); ++k) shot.drawing.keys.push_back(world(through[k]));
-    shot.drawing.currentKey = 1;
+    const ScreenPoint through[] = {{1000, 100}, {1180, 300}, {600, 540}, {200, 560}};
+    for (size_t k = 0; k < std::size(through); ++k) {
+        const Vec3 at{(through[k].x - 640.0f) / 36.0f, 10.0f, (360.0f - through[k].y) / 36.0f};
+        camera.shots.AddKey({at, Rotation{}, 90.0f}, static_cast<float>(k), {});
+    }
+    camera.shots.StepKey(-2, {});
 }
 
 TEST(DeviceCostD3DTest, EverythingShownTakesFewDrawCallsAndLeavesTheHostsStatesAsTheyFoundThem)
@@ -169,7 +170,7 @@ TEST(DeviceCostD3DTest, EverythingShownTakesFewDrawCallsAndLeavesTheHostsStatesA
     overlay.pages->SetVisible(true);
     overlay.compass.SetVisible(true);
     core->ShowNotification("Camera: attached ready", 600.0f);
-    ShowShot(overlay.shotPath);
+    ShowShot(core->camera);
     ASSERT_TRUE(sim::CountDeviceCalls(window.Device()));
 
     // Drawn over the states the replacement host leaves for its overlay, then over a game's.

@@ -115,7 +115,14 @@ protected:
     {
         core->overlay.shotPath.visible = shown;
         Picture picture;
-        EXPECT_TRUE(window->Frame([&] { core->OnHostFrame(); }, [&] { scene->Draw(camera, car); }));
+        // The overlay's own drawing, without the host frame that would fill the path from the
+        // camera's shot.
+        EXPECT_TRUE(window->Frame(
+            [&] {
+                const DrawingFrame frame(ActiveRenderer());
+                core->overlay.DrawFrame(0.0f);
+            },
+            [&] { scene->Draw(camera, car); }));
         EXPECT_TRUE(window->ReadBackBuffer(picture.pixels));
         return picture;
     }

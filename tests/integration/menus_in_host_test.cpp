@@ -66,8 +66,9 @@ TEST(MenusInHost, TheTourThenEveryCameraMenuASubMenuAndAHelpPage)
     EXPECT_GT(screen.TextPixels(kMenuTitle), 300) << "the menus show again";
 
     // Every camera's menu, stepping through the list from the attached camera (position 1).
-    for (int step = 0; step < 9; ++step) {
-        const std::string name = "camera_position_" + std::to_string((1 + step) % 9);
+    constexpr int kCameras = 10;
+    for (int step = 0; step < kCameras; ++step) {
+        const std::string name = "camera_position_" + std::to_string((1 + step) % kCameras);
         screen.Shoot("menus_" + name);
         EXPECT_GT(screen.TextPixels(kMenuTitle), 300) << name;
         EXPECT_GT(screen.TextPixels(kMenuRows), 1000) << name;

@@ -70,7 +70,7 @@ class ReleaseArchive(unittest.TestCase):
         flowing = " ".join(readme.split())
         with open(os.path.join(ROOT, "data", "texts.toml"), "rb") as f:
             texts = tomllib.load(f)
-        for section in ["The nine cameras", "Background sounds", "If something is wrong",
+        for section in ["The ten cameras", "Shots: a camera move from your own keys", "Background sounds", "If something is wrong",
                         "There is no Orvo page in the game's menu", "A key does nothing", "The car is out of sight",
                         "Settings NOT saved", "Where the log is and what to send"]:
             self.assertIn(section, readme)
@@ -78,11 +78,11 @@ class ReleaseArchive(unittest.TestCase):
         # Each camera's line is the opening of its help page, with the camera's name.
         intros = [table["intro"] for name, table in texts.items()
                   if name.startswith("Page") and {"intro", "tip"} <= table.keys()]
-        self.assertEqual(len(intros), 9)
+        self.assertEqual(len(intros), 10)
         for intro in intros:
             self.assertIn(re.match(r"[^.:]*", intro).group(0), flowing)
-        cameras = readme.split("The nine cameras")[1].split("Background sounds")[0]
-        self.assertEqual(len(re.findall(r"^  \S[^\n]* camera  ", cameras, re.M)), 9, cameras)
+        cameras = readme.split("The ten cameras")[1].split("Shots: a camera move")[0]
+        self.assertEqual(len(re.findall(r"^  \S[^\n]* camera  ", cameras, re.M)), 10, cameras)
 
         # One way back to the game's camera, said as the notices and the tour say it.
         way_back = texts["Notices"]["freeCameraOn"].split("{key} ")[1].rstrip(".")
