@@ -189,6 +189,7 @@ private:
     CameraView pathSample_;
     bool pathSampled_ = false;
     bool playbackShown_ = false;  // the playback notice is on the screen
+    std::string playbackNotice_;  // kept: the frame raises the notice, and must not allocate
     HostFrame frame_;
     double pendingSeconds_ = 0.0;  // real time since the controller last ran
     bool firstFrame_ = true;

@@ -111,11 +111,10 @@ void CameraEngine::ShowPlayback(bool playing, bool ended)
 {
     if (playing == playbackShown_) return;
     playbackShown_ = playing;
-    if (playing)
-        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("playing")), FLT_MAX);
-    else if (ended)
-        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("takeEnded")), kTakeEndedSeconds);
-    else
+    if (playing || ended) {
+        GetTextInto(ORVO_TEXT("Notices"), playing ? ORVO_TEXT("playing") : ORVO_TEXT("takeEnded"), playbackNotice_);
+        events->ShowNotification(playbackNotice_, playing ? FLT_MAX : kTakeEndedSeconds);
+    } else
         events->ShowNotification({}, 0.0f);  // taken over, or the replay went back: the notice goes
 }
 
