@@ -55,7 +55,7 @@ inline constexpr int32_t kFreeCamera = 3;
 // What one camera frame hands back for the host layer to carry out.
 struct CameraFrameOutput {
     bool viewWritten = false;  // the host camera takes `view` this frame
-    CameraView view;
+    HostCamera view;  // what the host draws with, not the whole view: copied every frame
     float readoutSeconds = 0.0f;  // above 0: the framing read-out restarts, shown this long
 };
 

@@ -67,7 +67,7 @@ void CameraEngine::UpdateCamera(InputState& input, CameraFrameOutput& out)
     if (automaticMode && current_->kind != CameraKind::Free) ApplyBehaviour();
     UpdateZoom();
     out.viewWritten = true;
-    out.view = view;
+    out.view = {view.rotation, view.position, view.fieldOfView, view.zoom};
     if (controller && (controller->moved || controller->zoomed) && !automaticMode) out.readoutSeconds = kReadoutSeconds;
     UpdateFrameState();
     runtime.resetFlag = 0;
