@@ -32,6 +32,7 @@ struct FakeSystem {
     uintptr_t mainModuleBase = 0;
     std::string mainModuleFileName = "/tmp/orvo-host/host.exe";
     std::map<std::string, uintptr_t> loadedModules;
+    std::map<std::string, std::string> environment;
     bool memoryWritesFail = false;  // every write: the range cannot be made writable
     // The write at this index (counting every write) is refused after its first `refusedAfterBytes`
     // bytes landed; -1: none

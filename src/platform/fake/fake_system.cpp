@@ -81,6 +81,15 @@ bool MainModuleFileName(char* out, size_t capacity)
     return true;
 }
 
+bool EnvironmentValue(const char* name, char* out, size_t capacity)
+{
+    const auto& environment = fake::System().environment;
+    const auto found = name ? environment.find(name) : environment.end();
+    if (!out || capacity == 0 || found == environment.end() || found->second.size() >= capacity) return false;
+    std::memcpy(out, found->second.c_str(), found->second.size() + 1);
+    return true;
+}
+
 MemoryWriteResult WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
 {
     if (address == 0 || bytes == nullptr || length == 0) return MemoryWriteResult::NoTarget;
