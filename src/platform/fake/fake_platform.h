@@ -32,7 +32,6 @@ struct FakeSystem {
     uintptr_t mainModuleBase = 0;
     std::string mainModuleFileName = "/tmp/orvo-host/host.exe";
     std::map<std::string, uintptr_t> loadedModules;
-    std::map<std::string, std::string> environment;
     bool memoryWritesFail = false;  // every write: the range cannot be made writable
     // The write at this index (counting every write) is refused after its first `refusedAfterBytes`
     // bytes landed; -1: none
@@ -52,6 +51,9 @@ struct FakeSystem {
 
 // The one fake system of the process.
 FakeSystem& System();
+// The process's environment variables, by name; ResetSystem empties it. Kept out of FakeSystem,
+// whose accessor the fake clock inlines on the frame benchmarks' path.
+std::map<std::string, std::string>& Environment();
 // Restores every default (memory writes, modules, window, input and graphics included).
 void ResetSystem();
 // Advances every clock together by the given milliseconds.

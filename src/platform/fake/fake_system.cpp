@@ -24,6 +24,7 @@ void ResetSystem()
     Window() = FakeWindow{};
     Input() = FakeInput{};
     ResetGraphics();
+    Environment().clear();
 }
 
 void AdvanceTime(double milliseconds)
@@ -78,15 +79,6 @@ bool MainModuleFileName(char* out, size_t capacity)
     const std::string& name = fake::System().mainModuleFileName;
     if (!out || capacity == 0 || name.size() >= capacity) return false;
     std::memcpy(out, name.c_str(), name.size() + 1);
-    return true;
-}
-
-bool EnvironmentValue(const char* name, char* out, size_t capacity)
-{
-    const auto& environment = fake::System().environment;
-    const auto found = name ? environment.find(name) : environment.end();
-    if (!out || capacity == 0 || found == environment.end() || found->second.size() >= capacity) return false;
-    std::memcpy(out, found->second.c_str(), found->second.size() + 1);
     return true;
 }
 

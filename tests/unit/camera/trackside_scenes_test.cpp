@@ -133,7 +133,7 @@ TEST(LaunchSceneSeed, AWholeNumberFixesTheFirstSeedAnythingElseLeavesTheStandsFr
     };
     for (const Case& c : cases) {
         fake::ResetSystem();
-        if (c.value) fake::System().environment["ORVO_TRACKSIDE_SEED"] = c.value;
+        if (c.value) fake::Environment()["ORVO_TRACKSIDE_SEED"] = c.value;
         EXPECT_EQ(LaunchSceneSeed(), c.seed) << (c.value ? c.value : "unset");
     }
     fake::ResetSystem();
