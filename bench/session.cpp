@@ -101,8 +101,7 @@ Session::Session() : hostFolder(ScratchFolder("session"))
 
     OrvoCore& core = Core();
     // Fixed scene seeds: the trackside cuts, and so the figures, are the same every run.
-    uint32_t seed = 7;
-    core.camera.scenes.seedSource = [seed]() mutable { return seed++; };
+    core.camera.scenes.seedSource = SeedsCountingFrom(7);
     StartRun();
     Run(kSettleSeconds);
 }

@@ -23,6 +23,9 @@ export WINEDEBUG=-all WINEPREFIX="$PWD/build/win32/wineprefix"
 # Windows loads a DLL from the program's folder first; Wine needs telling, so the host
 # folder's XInput stand-in (the scripted gamepad) is taken over Wine's own.
 export WINEDLLOVERRIDES="xinput1_3=n,b"
+# The trackside stands from a fixed seed, so every run prints the same table; players, who
+# launch without it, get fresh stands each run.
+export ORVO_TRACKSIDE_SEED=2024
 start=$SECONDS
 (cd build/win32/host && wine orvo_host.exe sim_demo.dll "$out" "$PWD/../../../sim/demo/demo.run")
 wineserver -k 2>/dev/null || true

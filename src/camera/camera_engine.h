@@ -56,7 +56,7 @@ inline constexpr int32_t kFreeCamera = 3;
 // What one camera frame hands back for the host layer to carry out.
 struct CameraFrameOutput {
     bool viewWritten = false;  // the host camera takes `view` this frame
-    CameraView view;
+    HostCamera view;  // what the host draws with, not the whole view: copied every frame
     float readoutSeconds = 0.0f;  // above 0: the framing read-out restarts, shown this long
 };
 
@@ -202,6 +202,7 @@ private:
     bool pathSampled_ = false;
     bool playbackShown_ = false;  // the playback notice is on the screen
     bool automaticAfterPreview_ = false;
+    std::string playbackNotice_;  // kept: the frame raises the notice, and must not allocate
     HostFrame frame_;
     double pendingSeconds_ = 0.0;  // real time since the controller last ran
     bool firstFrame_ = true;

@@ -68,7 +68,7 @@ void CameraEngine::UpdateCamera(InputState& input, CameraFrameOutput& out)
     if (automaticMode && current_->kind != CameraKind::Free) ApplyBehaviour();
     UpdateZoom();
     out.viewWritten = true;
-    out.view = view;
+    out.view = {view.rotation, view.position, view.fieldOfView, view.zoom};
     if (controller && (controller->moved || controller->zoomed) && !automaticMode) out.readoutSeconds = kReadoutSeconds;
     UpdateFrameState();
     runtime.resetFlag = 0;
@@ -112,11 +112,10 @@ void CameraEngine::ShowPlayback(bool playing, bool ended)
 {
     if (playing == playbackShown_) return;
     playbackShown_ = playing;
-    if (playing)
-        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("playing")), FLT_MAX);
-    else if (ended)
-        events->ShowNotification(GetText(ORVO_TEXT("Notices"), ORVO_TEXT("takeEnded")), kTakeEndedSeconds);
-    else
+    if (playing || ended) {
+        GetTextInto(ORVO_TEXT("Notices"), playing ? ORVO_TEXT("playing") : ORVO_TEXT("takeEnded"), playbackNotice_);
+        events->ShowNotification(playbackNotice_, playing ? FLT_MAX : kTakeEndedSeconds);
+    } else
         events->ShowNotification({}, 0.0f);  // taken over, or the replay went back: the notice goes
 }
 

@@ -1,9 +1,14 @@
 #include "camera/trackside_scenes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <random>
+
+#include "platform/process.h"
+#include "support/scrambled.h"
 
 namespace orvo {
 
@@ -42,6 +47,22 @@ private:
 }
 
 }  // namespace
+
+std::function<uint32_t()> SeedsCountingFrom(uint32_t first)
+{
+    return [next = first]() mutable { return next++; };
+}
+
+std::optional<uint32_t> LaunchSceneSeed()
+{
+    char text[16] = {};
+    if (!platform::EnvironmentValue(ORVO_TEXT("ORVO_TRACKSIDE_SEED"), text, sizeof text)) return std::nullopt;
+    uint32_t seed = 0;
+    const char* end = text + std::strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, seed);
+    if (error != std::errc{} || stop != end || stop == text) return std::nullopt;
+    return seed;
+}
 
 void RebuildScenes(SceneState& state, const ReplayTrack& track, const SceneLayout& layout)
 {

@@ -3,6 +3,7 @@
 // of track, and the choice of the stand for the car's distance.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "host_contract/replay_track.h"
@@ -28,6 +29,12 @@ struct SceneLayout {
     float spacing = 150.0f;    // metres of track between scenes
     float sideOffset = 3.5f;   // metres beside the track line
 };
+
+// Seeds first, first + 1, ..., one a rebuild: sessions that start alike get the same stands.
+[[nodiscard]] std::function<uint32_t()> SeedsCountingFrom(uint32_t first);
+// The first seed a launch fixes with ORVO_TRACKSIDE_SEED=<number>, for runs that must repeat
+// (the demo's); none when the variable is unset or not a number, and the stands are fresh.
+[[nodiscard]] std::optional<uint32_t> LaunchSceneSeed();
 
 // Replaces the scene list from the replay track (three records at least).
 void RebuildScenes(SceneState& state, const ReplayTrack& track, const SceneLayout& layout);

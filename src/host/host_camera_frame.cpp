@@ -28,7 +28,7 @@ void HostCameraFrame::Run(CameraEngine& camera, InputState& input)
     const HostFrame host = ReadHostFrame(camera.hostView.links, camera.runtime.stage, camera.WantsReferenceDistance());
     const CameraFrameOutput out = camera.OnFrameHook(host, input, dt);
     if (!out.viewWritten) return;
-    WriteViewToHost(camera, out.view);
+    WriteHostCamera(camera.hostView.links, out.view);
     if (out.readoutSeconds > 0.0f) {
         const float seconds = static_cast<float>(platform::TickCountMs()) / 1000.0f;
         camera.events->RestartReadout(seconds, out.readoutSeconds);

@@ -1,4 +1,7 @@
 // The one-time start-up sequence run by the host's first name query.
+#include <optional>
+
+#include "camera/trackside_scenes.h"
 #include "host/boundary.h"
 #include "host/device_front_end_artwork.h"
 #include "host/host_patches.h"
@@ -63,6 +66,10 @@ void OrvoCore::RunStartup()
         SelectFreeCamController();
         // The camera work block (clock and runtime) is part of the engine itself.
         camera.Start();  // the attached camera is current from the start
+        if (const std::optional<uint32_t> seed = LaunchSceneSeed()) {
+            camera.scenes.seedSource = SeedsCountingFrom(*seed);
+            LogWrite(ORVO_TEXT("Trackside stands placed from the fixed seed %u given at launch"), *seed);
+        }
         windowWidth = static_cast<float>(host.windowRect.Width());
         windowHeight = static_cast<float>(host.windowRect.Height());
     });

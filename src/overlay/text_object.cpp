@@ -20,12 +20,12 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 }  // namespace
 
-std::string WrapWords(void* font, std::string_view text, const platform::Rect& rect)
+void WrapWords(void* font, std::string_view text, const platform::Rect& rect, std::string& wrapped)
 {
     const int32_t width = rect.right - rect.left;
-    std::string result;
-    std::string line;
-    std::string candidate;
+    wrapped.clear();
+    // The line being filled is the tail of `wrapped`, so a candidate is measured in place.
+    size_t lineStart = 0;
     size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsSpace(text[i])) ++i;
@@ -33,25 +33,20 @@ std::string WrapWords(void* font, std::string_view text, const platform::Rect& r
         while (i < text.size() && !IsSpace(text[i])) ++i;
         if (start == i) break;
         const std::string_view word = text.substr(start, i - start);
-        if (line.empty()) {
-            line.assign(word);
+        if (wrapped.size() == lineStart) {
+            wrapped.append(word);
             continue;
         }
-        candidate = line;
-        candidate += ' ';
-        candidate += word;
+        const size_t gap = wrapped.size();
+        wrapped += ' ';
+        wrapped.append(word);
         platform::Rect measured = rect;
-        platform::MeasureFontText(font, candidate.c_str(), tf::kCalcRect | tf::kSingleLine, measured);
+        platform::MeasureFontText(font, wrapped.c_str() + lineStart, tf::kCalcRect | tf::kSingleLine, measured);
         if (measured.right - measured.left > width) {
-            result += line;
-            result += '\n';
-            line.assign(word);
-        } else {
-            line.swap(candidate);
+            wrapped[gap] = '\n';
+            lineStart = gap + 1;
         }
     }
-    result += line;
-    return result;
 }
 
 TextObject::TextObject(void* batch, void* font, std::string_view text) : batch(batch), font(font), text_(text) {}
@@ -62,7 +57,7 @@ void TextObject::SetText(std::string_view text)
     if (shownValid_ && text == text_ && shownFormat_ == format && (!wraps || SameRect(shownRect_, rect))) return;
     if (text != text_) text_.assign(text);
     if (wraps)
-        shownText_ = WrapWords(font, text_, rect);
+        WrapWords(font, text_, rect, shownText_);
     else
         shownText_.assign(text_);
     shownValid_ = true;

@@ -48,7 +48,8 @@ private:
 };
 
 // Greedy word wrap of text into lines no wider than width, measured with font; a word wider
-// than width keeps a line of its own.
-[[nodiscard]] std::string WrapWords(void* font, std::string_view text, const platform::Rect& rect);
+// than width keeps a line of its own. Writes into `wrapped`, whose storage is kept: a notice shown
+// again costs no allocation.
+void WrapWords(void* font, std::string_view text, const platform::Rect& rect, std::string& wrapped);
 
 }  // namespace orvo

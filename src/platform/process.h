@@ -11,6 +11,8 @@ namespace orvo::platform {
 [[nodiscard]] uintptr_t FindLoadedModule(const char* fileName);
 // Full file name of the main module; false when it cannot be read.
 bool MainModuleFileName(char* out, size_t capacity);
+// The value of a variable of the process's environment; false when it is not set or does not fit.
+bool EnvironmentValue(const char* name, char* out, size_t capacity);
 enum class MemoryWriteResult {
     Written,
     NoTarget,           // no address, no bytes or nothing to write: not attempted

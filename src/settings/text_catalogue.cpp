@@ -63,23 +63,32 @@ std::string FillIn(std::string text, std::string_view name, std::string_view val
     return text;
 }
 
-std::string GetText(std::string_view table, std::string_view key)
+void GetTextInto(std::string_view table, std::string_view key, std::string& text)
 {
+    text.clear();
     const TextCatalogue& catalogue = Catalogue();
     const toml::node* section = catalogue.document.get(table);
     if (!section || !section->is_table()) {
         LogWrite(ORVO_TEXT("No text table %.*s (looking for %.*s)"), static_cast<int>(table.size()), table.data(),
                  static_cast<int>(key.size()), key.data());
-        return {};
+        return;
     }
     const toml::node* entry = section->as_table()->get(key);
     if (!entry) {
         LogWrite(ORVO_TEXT("No text %.*s in table %.*s"), static_cast<int>(key.size()), key.data(),
                  static_cast<int>(table.size()), table.data());
-        return {};
+        return;
     }
-    std::string text(entry->value_or(std::string_view{}));
-    return catalogue.expander ? catalogue.expander(text) : text;
+    text.assign(entry->value_or(std::string_view{}));
+    // The expander builds a new text: only texts that can name a command go through it.
+    if (catalogue.expander && text.find('{') != std::string::npos) text = catalogue.expander(text);
+}
+
+std::string GetText(std::string_view table, std::string_view key)
+{
+    std::string text;
+    GetTextInto(table, key, text);
+    return text;
 }
 
 std::string GetText(std::string_view key) { return GetText(Catalogue().currentTable, key); }

@@ -16,6 +16,9 @@ bool LoadTextCatalogueText(std::string_view text);
 
 // The expanded text, or the empty text (logged) when the table or the key is missing.
 [[nodiscard]] std::string GetText(std::string_view table, std::string_view key);
+// The same into `text`, whose storage is kept: a text without hotkey placeholders then costs no
+// allocation, so a notice raised from the camera's frame can use it.
+void GetTextInto(std::string_view table, std::string_view key, std::string& text);
 // The text with every "{name}" replaced by value: the numbers and names a text's user fills in.
 [[nodiscard]] std::string FillIn(std::string text, std::string_view name, std::string_view value);
 // Looks up in the table last named by SetTextTable.

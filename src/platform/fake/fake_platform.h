@@ -51,6 +51,9 @@ struct FakeSystem {
 
 // The one fake system of the process.
 FakeSystem& System();
+// The process's environment variables, by name; ResetSystem empties it. Kept out of FakeSystem,
+// whose accessor the fake clock inlines on the frame benchmarks' path.
+std::map<std::string, std::string>& Environment();
 // Restores every default (memory writes, modules, window, input and graphics included).
 void ResetSystem();
 // Advances every clock together by the given milliseconds.

@@ -24,6 +24,7 @@ void ResetSystem()
     Window() = FakeWindow{};
     Input() = FakeInput{};
     ResetGraphics();
+    Environment().clear();
 }
 
 void AdvanceTime(double milliseconds)

@@ -31,6 +31,18 @@ bool MainModuleFileName(char* out, size_t capacity)
     return true;
 }
 
+bool EnvironmentValue(const char* name, char* out, size_t capacity)
+{
+    if (!name || !out || capacity == 0) return false;
+    // The length without the terminator when it fits, the room it needs when not, 0 when unset.
+    const DWORD length = GetEnvironmentVariableA(name, out, static_cast<DWORD>(capacity));
+    if (length == 0 || length >= capacity) {
+        out[0] = '\0';
+        return false;
+    }
+    return true;
+}
+
 MemoryWriteResult WriteOwnMemory(uintptr_t address, const void* bytes, size_t length)
 {
     if (address == 0 || bytes == nullptr || length == 0) return MemoryWriteResult::NoTarget;

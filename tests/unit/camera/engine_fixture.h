@@ -35,8 +35,7 @@ public:
         engine.RefreshHostLinks();
         engine.TakeStageLinks();
         engine.ClearRunAccumulators();
-        uint32_t seed = 7;
-        engine.scenes.seedSource = [seed]() mutable { return seed++; };
+        engine.scenes.seedSource = SeedsCountingFrom(7);
         engine.Start();
     }
 

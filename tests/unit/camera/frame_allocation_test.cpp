@@ -4,6 +4,7 @@
 #include "allocation_counter.h"
 #include "camera/camera_modes.h"
 #include "engine_fixture.h"
+#include "settings/text_catalogue.h"
 
 namespace orvo {
 namespace {
@@ -48,6 +49,10 @@ TEST(FrameAllocation, PipelineFramesAllocateNothing)
 
 TEST(FrameAllocation, PathPlaybackAllocatesNothing)
 {
+    // Notices longer than a short string's inline room, and an expander that would allocate.
+    LoadTextCatalogueText("[Notices]\nplaying = \"Playing back the take with the replay\"\n"
+                          "takeEnded = \"The take has come to its end\"\n");
+    SetTextExpander([](const std::string& text) { return "[" + text + "]"; });
     test::EngineRig rig;
     rig.SwitchOn(8);
     rig.engine.ModeAt(8).Action(0);
@@ -56,10 +61,17 @@ TEST(FrameAllocation, PathPlaybackAllocatesNothing)
     rig.Rewind();
     rig.Automatic();
     LiveSettings().pathBanking = 1;
-    rig.RunUntil(1.0, kFps);
+    rig.RunUntil(1.0, kFps);  // playing, its notice shown once
+
+    // Through the take's end, then the replay seeks back into it: the notices come and go.
     const test::AllocationProbe probe;
-    rig.RunUntil(4.0, kFps);
+    rig.RunUntil(7.0, kFps);
+    rig.Frame(0.5);
+    rig.RunUntil(2.0, kFps);
     EXPECT_EQ(probe.Allocations(), 0u);
+
+    SetTextExpander({});
+    LoadTextCatalogueText("");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "camera/trackside_scenes.h"
 #include "host_contract/host_layout.h"
+#include "platform/fake/fake_platform.h"
 #include "sim_host.h"
 #include "stage_model.h"
 #include "support/geometry.h"
@@ -45,8 +46,7 @@ protected:
     void SetUp() override
     {
         stage.WriteReplayTrack(120.0);
-        uint32_t seed = 11;
-        state.seedSource = [seed]() mutable { return seed++; };
+        state.seedSource = SeedsCountingFrom(11);
     }
 
     sim::SimHost host;
@@ -105,6 +105,38 @@ TEST_F(SceneBuildTest, AStandingCarKeepsTheLastDirectionBesideTheTrack)
         EXPECT_TRUE(std::isfinite(s.position.x) && std::isfinite(s.position.y));
         EXPECT_NEAR(std::fabs(s.position.x), 3.5f, 1.01f);
     }
+}
+
+TEST_F(SceneBuildTest, TheSameFirstSeedGivesTheSameStandsRebuildAfterRebuild)
+{
+    SceneState again;
+    again.seedSource = SeedsCountingFrom(11);
+    for (int rebuild = 0; rebuild < 3; ++rebuild) {
+        RebuildScenes(state, track, {});
+        RebuildScenes(again, track, {});
+        ASSERT_EQ(state.scenes.size(), again.scenes.size());
+        for (size_t i = 0; i < state.scenes.size(); ++i)
+            EXPECT_EQ(Distance(state.scenes[i].position, again.scenes[i].position), 0.0f) << rebuild << " " << i;
+    }
+}
+
+TEST(LaunchSceneSeed, AWholeNumberFixesTheFirstSeedAnythingElseLeavesTheStandsFresh)
+{
+    struct Case {
+        const char* value;  // null: the variable is not set
+        std::optional<uint32_t> seed;
+    };
+    const Case cases[] = {
+        {nullptr, std::nullopt}, {"", std::nullopt},   {"42", 42u},           {"0", 0u},
+        {"4294967295", 4294967295u}, {"4294967296", std::nullopt}, {"-1", std::nullopt}, {"12x", std::nullopt},
+        {" 7", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        fake::ResetSystem();
+        if (c.value) fake::Environment()["ORVO_TRACKSIDE_SEED"] = c.value;
+        EXPECT_EQ(LaunchSceneSeed(), c.seed) << (c.value ? c.value : "unset");
+    }
+    fake::ResetSystem();
 }
 
 }  // namespace

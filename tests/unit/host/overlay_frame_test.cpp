@@ -198,5 +198,22 @@ TEST_F(OverlayFrameTest, DrawingAFrameAllocatesNothing)
     EXPECT_GE(fake::Graphics().drawCount, 5u * 12u) << "every frame drew the menu, the notification and the panel";
 }
 
+TEST_F(OverlayFrameTest, NoticesShownAgainAllocateNothing)
+{
+    // The camera raises notices from its frame, such as a take's playback starting and ending.
+    constexpr const char* kWrapped = "A notification long enough to be wrapped over two lines of its box";
+    constexpr const char* kShort = "A notification of one short line";
+    core.ShowNotification(kWrapped, 60.0f);
+    ASSERT_NE(core.overlay.notification.Text()->ShownText().find('\n'), std::string::npos) << "the long one wraps";
+    core.ShowNotification(kShort, 3.0f);
+
+    const test::AllocationProbe probe;
+    for (int round = 0; round < 3; ++round) {
+        core.ShowNotification(kWrapped, 60.0f);
+        core.ShowNotification(kShort, 3.0f);
+    }
+    EXPECT_EQ(probe.Allocations(), 0u);
+}
+
 }  // namespace
 }  // namespace orvo

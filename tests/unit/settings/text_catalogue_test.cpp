@@ -38,10 +38,11 @@ TEST_F(TextCatalogueTest, MissingTablesAndKeysAreLoggedAndEmpty)
     EXPECT_NE(lines[1].find("nope"), std::string::npos);
 }
 
-TEST_F(TextCatalogueTest, TextsPassThroughTheExpander)
+TEST_F(TextCatalogueTest, TextsNamingCommandsPassThroughTheExpander)
 {
     SetTextExpander([](const std::string& text) { return "[" + text + "]"; });
     EXPECT_EQ(GetText("Help", "intro"), "[Fly with {Move}.]");
+    EXPECT_EQ(GetText("Tutorial", "step1"), "Hello") << "nothing in braces, nothing to expand";
 }
 
 TEST_F(TextCatalogueTest, AnUnreadableCatalogueIsEmpty)
