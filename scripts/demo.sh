@@ -39,8 +39,9 @@ done <"$out/shots.txt"
 montage "${shots[@]}" -tile 3x -geometry 480x270+6+6 -background '#1b1f24' -fill '#e8e8e8' -font DejaVu-Sans \
   -pointsize 13 "$out/contact_sheet.png"
 
-# The animated preview: the trackside cuts, then the orbit.
-convert -delay 12 -loop 0 "$out"/frames/trackside_*.png "$out"/frames/orbit_*.png -resize 560x315 -fuzz 2% \
+# The animated preview: the trackside cuts, the orbit, then a shot flown through its keys.
+convert -delay 12 -loop 0 "$out"/frames/trackside_*.png "$out"/frames/orbit_*.png "$out"/frames/shot_*.png \
+  -resize 560x315 -fuzz 2% \
   -layers Optimize "$out/preview.gif"
 
 echo
