@@ -8,18 +8,7 @@
 
 namespace orvo {
 
-namespace {
-
-// The reactions nobody asked for: the engine runs alone in tests and before start-up.
-CameraEngineEvents& QuietEvents()
-{
-    static CameraEngineEvents events;
-    return events;
-}
-
-}  // namespace
-
-CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&QuietEvents())
+CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&quietEvents_)
 {
     for (const CameraModeRow& row : CameraModeTable()) modes_.push_back(row.make(*this, row));
     for (auto& mode : modes_) mode->ResetParameters();
@@ -38,7 +27,7 @@ void CameraEngine::Start()
 
 void CameraEngine::SetEvents(CameraEngineEvents* next)
 {
-    events = next ? next : &QuietEvents();
+    events = next ? next : &quietEvents_;
 }
 
 void CameraEngine::SetCarRecord(const CarRecord& record)

@@ -23,6 +23,7 @@
 #include "camera/follower.h"
 #include "camera/frame_clock.h"
 #include "camera/free_cam_controller.h"
+#include "camera/free_cam_shared.h"
 #include "camera/host_view.h"
 #include "camera/shot_book.h"
 #include "camera/trackside_scenes.h"
@@ -173,6 +174,8 @@ public:
     Settings* settings;
     CameraEngineEvents* events;
     std::unique_ptr<FreeCamController> controller;
+    // What the free-camera controllers carry from one to the next; link them to it.
+    FreeCamShared freeCamShared;
 
 private:
     void UpdateCamera(InputState& input, CameraFrameOutput& out);
@@ -192,6 +195,8 @@ private:
     void UpdateFrameState();
     void Aim(CameraView& target, Vec3 point);
 
+    // The reactions nobody asked for: the engine runs alone in tests and before start-up.
+    CameraEngineEvents quietEvents_;
     std::vector<std::unique_ptr<CameraMode>> modes_;
     CameraMode* current_ = nullptr;
     // The behaviour's own pose; offsets and shake go on top of it into the view each frame.

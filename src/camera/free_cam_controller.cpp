@@ -1,25 +1,10 @@
 #include "camera/free_cam_controller.h"
 
-#include "camera/free_cam_shared.h"
-#include "input/cursor_capture.h"
 #include "input/hotkey_text.h"
 #include "input/input_state.h"
 #include "input/key_codes.h"
-#include "settings/settings_block.h"
 
 namespace orvo {
-
-FreeCamShared& SharedFreeCamState()
-{
-    static FreeCamShared state;
-    return state;
-}
-
-FreeCamLinks DefaultFreeCamLinks()
-{
-    return {&InputState::Instance(), &HotkeyList::Instance(), &LiveSettings(), &SharedFreeCamState(),
-            &CursorCapture::Instance()};
-}
 
 void FreeCamController::Link(const FreeCamLinks& links)
 {

@@ -29,9 +29,6 @@ struct FreeCamLinks {
     CursorCapture* cursor = nullptr;
 };
 
-// The process-wide input, hotkey list, live settings, shared state and cursor capture.
-[[nodiscard]] FreeCamLinks DefaultFreeCamLinks();
-
 class FreeCamController {
 public:
     virtual ~FreeCamController() = default;

@@ -15,7 +15,6 @@ inline constexpr int32_t kMouseFlight = kSchemeLegacy;
 inline constexpr int32_t kKeyboardFlight = kSchemeEsdf;
 inline constexpr int32_t kGamepadFlight = kSchemeXbox;
 
-[[nodiscard]] std::unique_ptr<FreeCamController> CreateController(int32_t scheme,
-                                                                  const FreeCamLinks& links = DefaultFreeCamLinks());
+[[nodiscard]] std::unique_ptr<FreeCamController> CreateController(int32_t scheme, const FreeCamLinks& links);
 
 }  // namespace orvo

@@ -1,6 +1,6 @@
 #pragma once
-// State the free-camera controllers share for the life of the process: a new controller
-// carries on a drag, a look or a zoom where the previous one left it.
+// State the free-camera controllers of one camera engine share: a new controller carries on
+// a drag, a look or a zoom where the previous one left it.
 #include <cstdint>
 
 namespace orvo {
@@ -33,7 +33,5 @@ struct FreeCamShared {
     bool rollHolding = false;
     bool zoomValueHolding = false;
 };
-
-FreeCamShared& SharedFreeCamState();
 
 }  // namespace orvo

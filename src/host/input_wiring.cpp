@@ -3,6 +3,8 @@
 #include "camera/free_cam_factory.h"
 #include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
+#include "input/cursor_capture.h"
+#include "input/hotkey_list.h"
 #include "input/input_state.h"
 #include "input/input_window_proc.h"
 #include "platform/window.h"
@@ -25,7 +27,9 @@ void OrvoCore::ConnectHotkeyActions()
 void OrvoCore::SelectFreeCamController()
 {
     const Settings& settings = LiveSettings();
-    freeCamController = CreateController(settings.freeCamMode);
+    const FreeCamLinks links{&InputState::Instance(), &HotkeyList::Instance(), &LiveSettings(), &camera.freeCamShared,
+                             &CursorCapture::Instance()};
+    freeCamController = CreateController(settings.freeCamMode, links);
     freeCamInertia = settings.freeCamInertia == 1 ? 1 : 0;
     freeCamController->inertia = freeCamInertia;
 }
