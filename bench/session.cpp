@@ -126,7 +126,7 @@ void Session::HostStep()
         packet.type = platform::kRawTypeMouse;
         packet.lastX = 3;
         packet.lastY = 1;
-        InputState::Instance().ApplyRawPacket(packet);
+        Core().input.ApplyRawPacket(packet);
     }
 }
 
@@ -150,7 +150,7 @@ void Session::EnterMode(int position)
     core.SwitchToPosition(false, false);
     const bool automatic = position != kFreePosition;
     if (core.automaticMode != automatic) core.ToggleAutomaticMode();
-    InputState& in = InputState::Instance();
+    InputState& in = Core().input;
     if (position == kFreePosition) {
         // Flying from beside the car: right button held to look, the forward key held down.
         core.PlaceFreeCamera(0);
@@ -195,7 +195,7 @@ void Session::RecordPathTake()
     core.camera.currentPosition = kPathPosition;
     core.SwitchToPosition(false, false);
     if (core.automaticMode) core.ToggleAutomaticMode();
-    InputState& in = InputState::Instance();
+    InputState& in = Core().input;
     input = UserInput::Flying;
     in.rightButton = 1;
     in.dispatcher.KeyDown(vk::Char('E'));

@@ -28,7 +28,7 @@ void OrvoCore::ConnectDemonstration()
 
 void OrvoCore::EnablePageKeys()
 {
-    HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
+    HotkeyDispatcher& dispatcher = input.dispatcher;
     dispatcher.context = InputContext::FrontEnd;
     dispatcher.SetEnabled(true);
 }

@@ -24,12 +24,6 @@ void AfterReset(void* core, bool succeeded, int32_t width, int32_t height)
 
 }  // namespace
 
-OrvoCore::~OrvoCore()
-{
-    // A later device may reuse the address: it must not reach a core that is gone.
-    platform::StopWatchingDeviceReset(this);
-}
-
 void OrvoCore::WatchDeviceResets()
 {
     platform::DeviceResetWatch watch;

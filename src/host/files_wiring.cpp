@@ -22,7 +22,7 @@ void OrvoCore::ConnectFilesAndPage()
     };
     frontEndPage.hooks.closed = [this] {
         demonstration.Stop();
-        HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
+        HotkeyDispatcher& dispatcher = input.dispatcher;
         dispatcher.context = InputContext::InGame;
         dispatcher.SetEnabled(false);
     };

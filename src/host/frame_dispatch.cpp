@@ -27,7 +27,6 @@ void OrvoCore::OnHostFrame()
 
 void OrvoCore::OnCameraFrameHook()
 {
-    InputState& input = InputState::Instance();
     input.Update();
     cameraFrame.Run(camera, input);
     input.EndFrame();
@@ -43,7 +42,7 @@ void OrvoCore::FrameUpdate()
         // The tour and the overlay draw into one batch, sent to the device as the frame ends.
         const DrawingFrame frame(overlay.WaitingForDevice() ? nullptr : ActiveRenderer());
         if (!LiveSettings().tutorialDone && tutorial.Active() && !overlay.WaitingForDevice()) {
-            InputState::Instance().Update();
+            input.Update();
             tutorial.Draw();
         }
         // The compass shows where the car is from the view the camera wrote this frame.

@@ -159,7 +159,7 @@ void OrvoCore::HideMenusWithTheirPanel()
 void OrvoCore::SetActive(bool requested)
 {
     active = requested;
-    InputState::Instance().dispatcher.SetEnabled(requested);
+    input.dispatcher.SetEnabled(requested);
     if (requested) return;
     camera.Release();
     soundCues.StopAndDisable();

@@ -3,7 +3,6 @@
 #include "camera/free_cam_factory.h"
 #include "host_contract/host_pointers.h"
 #include "host/orvo_core.h"
-#include "input/cursor_capture.h"
 #include "input/hotkey_list.h"
 #include "input/input_state.h"
 #include "input/input_window_proc.h"
@@ -27,8 +26,7 @@ void OrvoCore::ConnectHotkeyActions()
 void OrvoCore::SelectFreeCamController()
 {
     const Settings& settings = LiveSettings();
-    const FreeCamLinks links{&InputState::Instance(), &HotkeyList::Instance(), &LiveSettings(), &camera.freeCamShared,
-                             &CursorCapture::Instance()};
+    const FreeCamLinks links{&input, &HotkeyList::Instance(), &LiveSettings(), &camera.freeCamShared, &cursorCapture};
     freeCamController = CreateController(settings.freeCamMode, links);
     freeCamInertia = settings.freeCamInertia == 1 ? 1 : 0;
     freeCamController->inertia = freeCamInertia;
@@ -52,10 +50,9 @@ void OrvoCore::ToggleFreeCameraInertia()
 void OrvoCore::ConnectInputToHostWindow()
 {
     const HostPointers& host = Host();
-    const bool connected = ConnectInputToWindow(host.window);
+    const bool connected = ConnectInputToWindow(host.window, input);
     platform::Rect rect;
     if (!host.window || !connected || !platform::ReadWindowRect(host.window, rect)) rect = host.windowRect;
-    InputState& input = InputState::Instance();
     input.windowX = rect.left;
     input.windowY = rect.top;
     input.windowWidth = static_cast<uint32_t>(rect.Width());

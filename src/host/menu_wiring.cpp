@@ -123,8 +123,8 @@ void OrvoCore::StartTutorial()
     links.cameraSystemOn = [this] { return cameraSystemOn; };
     // As the host would ask: the companion renderer's trackside case must not keep it on.
     links.toggleCameraSystem = [this] { ToggleCameraSystem(true); };
-    links.setHotkeyContext = [](int32_t context) {
-        InputState::Instance().dispatcher.context = static_cast<InputContext>(context);
+    links.setHotkeyContext = [this](int32_t context) {
+        input.dispatcher.context = static_cast<InputContext>(context);
     };
     // The tour answers the run-start hint's key, so the hint goes too.
     links.hideOverlayMenus = [this] {

@@ -78,7 +78,7 @@ void OrvoCameraEvents::ToggleCompanionElement()
     if (MenuPanel* panel = core_.overlay.companionPanel.get()) panel->visible = !panel->visible;
 }
 
-void OrvoCameraEvents::SyncInputButtons() { InputState::Instance().SyncPreviousButtons(); }
+void OrvoCameraEvents::SyncInputButtons() { core_.input.SyncPreviousButtons(); }
 
 std::string OrvoCameraEvents::HandBackKeyText()
 {

@@ -1,6 +1,8 @@
 #include "host/orvo_core.h"
 
+#include "input/input_window_proc.h"
 #include "platform/clock.h"
+#include "platform/device_reset.h"
 
 namespace orvo {
 
@@ -9,6 +11,14 @@ OrvoCore::OrvoCore()
       performanceStart(platform::PerformanceCounter())
 {
     camera.SetEvents(&cameraEvents);
+}
+
+// The system's calls into a core that is gone must reach nothing: a later device may reuse the
+// address, and the window keeps sending messages.
+OrvoCore::~OrvoCore()
+{
+    platform::StopWatchingDeviceReset(this);
+    DisconnectInputReceiver(input);
 }
 
 OrvoCore& Core()

@@ -18,7 +18,9 @@
 #include "host_contract/host_memory.h"
 #include "host/orvo_camera_events.h"
 #include "camera/demonstration.h"
+#include "input/cursor_capture.h"
 #include "input/hotkey_actions.h"
+#include "input/input_state.h"
 #include "overlay/orvo_tutorial.h"
 #include "overlay/overlay_controller.h"
 
@@ -125,6 +127,10 @@ public:
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
+    // What the host window's messages and the pad say; the camera frame is handed it.
+    InputState input;
+    // The cursor hidden while the free camera drags the view.
+    CursorCapture cursorCapture;
     // The camera engine keeps the camera state; the camera names below are that same state.
     CameraEngine camera;
     OrvoCameraEvents cameraEvents{*this};

@@ -42,7 +42,7 @@ void OrvoCore::RunStartup()
         ConnectOverlayActions();
         ConnectMenuActions();
         ConnectCompassActions();
-        CreateOrvoHotkeys(hotkeyActions, InputState::Instance(), HotkeyList::Instance());
+        CreateOrvoHotkeys(hotkeyActions, input, HotkeyList::Instance());
     });
     // Before the menus: the placement menu offers the slots the file holds.
     step(ORVO_TEXT("Start-up: camera presets"), [&] {

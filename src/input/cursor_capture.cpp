@@ -2,12 +2,6 @@
 
 namespace orvo {
 
-CursorCapture& CursorCapture::Instance()
-{
-    static CursorCapture capture;
-    return capture;
-}
-
 uint8_t& CursorCapture::Flag(CaptureOwner owner)
 {
     return owner == CaptureOwner::LeftDrag ? leftDragCapturing : rightDragCapturing;

@@ -12,8 +12,6 @@ enum class CaptureOwner { LeftDrag, RightDrag };
 
 class CursorCapture {
 public:
-    static CursorCapture& Instance();
-
     void Begin(CaptureOwner owner);
     void End(CaptureOwner owner);
     [[nodiscard]] bool IsCapturing(CaptureOwner owner) const;

@@ -55,12 +55,6 @@ constexpr PadButton kPadButtons[] = {
 
 }  // namespace
 
-InputState& InputState::Instance()
-{
-    static InputState state;
-    return state;
-}
-
 void InputState::Update()
 {
     PollGamepad();

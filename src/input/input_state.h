@@ -13,8 +13,6 @@ namespace orvo {
 
 class InputState {
 public:
-    static InputState& Instance();
-
     // Gamepad poll, then hold-repeat firing.
     void Update();
     void PollGamepad();

@@ -19,7 +19,7 @@ intptr_t InputWindowProc(void* window, uint32_t message, uintptr_t wParam, intpt
 {
     // Nothing may escape into the host's message loop, and the host must see every message.
     try {
-        InputState::Instance().HandleMessage(message, wParam, lParam);
+        if (InputState* receiver = WindowHook().receiver) receiver->HandleMessage(message, wParam, lParam);
     } catch (const std::exception& error) {
         LogWrite(ORVO_TEXT("Input handling failed for message 0x%X: %s"), message, error.what());
     } catch (...) {
@@ -28,9 +28,10 @@ intptr_t InputWindowProc(void* window, uint32_t message, uintptr_t wParam, intpt
     return platform::CallWindowProcedure(WindowHook().previousProcedure, window, message, wParam, lParam);
 }
 
-bool ConnectInputToWindow(void* window)
+bool ConnectInputToWindow(void* window, InputState& receiver)
 {
     InputWindowHook& hook = WindowHook();
+    hook.receiver = &receiver;
     if (hook.connectAttempted) return hook.connected;
     hook.connectAttempted = true;
     if (!window) return false;
@@ -44,6 +45,12 @@ bool ConnectInputToWindow(void* window)
     }
     hook.connected = registered && replaced;
     return hook.connected;
+}
+
+void DisconnectInputReceiver(const InputState& receiver)
+{
+    InputWindowHook& hook = WindowHook();
+    if (hook.receiver == &receiver) hook.receiver = nullptr;
 }
 
 }  // namespace orvo

@@ -40,23 +40,28 @@ protected:
         window = CreateWindowExA(0, wc.lpszClassName, "input", WS_OVERLAPPEDWINDOW, 0, 0, 320, 240, nullptr, nullptr,
                                  wc.hInstance, nullptr);
     }
-    static void TearDownTestSuite() { DestroyWindow(window); }
+    static void TearDownTestSuite()
+    {
+        DestroyWindow(window);
+        DisconnectInputReceiver(input);
+    }
 
     static HWND window;
+    static InputState input;
 };
 HWND WindowInputTest::window = nullptr;
+InputState WindowInputTest::input;
 
 TEST_F(WindowInputTest, KeyMessagesFireOnReleaseAndTheWindowSeesEveryMessage)
 {
     ASSERT_NE(window, nullptr) << "no display for a window";
     const LONG_PTR own = GetWindowLongPtrA(window, GWLP_WNDPROC);
-    ASSERT_TRUE(ConnectInputToWindow(window));
+    ASSERT_TRUE(ConnectInputToWindow(window, input));
     const LONG_PTR replaced = GetWindowLongPtrA(window, GWLP_WNDPROC);
     EXPECT_NE(replaced, own);
-    EXPECT_TRUE(ConnectInputToWindow(window));
+    EXPECT_TRUE(ConnectInputToWindow(window, input));
     EXPECT_EQ(GetWindowLongPtrA(window, GWLP_WNDPROC), replaced) << "taken over once";
 
-    InputState& input = InputState::Instance();
     int fired = 0;
     input.dispatcher.SetEnabled(true);
     input.dispatcher.Register('K', {}, InputContext::InGame, 0, [&] { ++fired; }, 0, 0);

@@ -118,12 +118,12 @@ TEST_F(CameraLifecycleTest, FrameHookDrivesTheHostCameraWhileTheSystemIsOn)
     Store(13);
     Store(10);
     Store(8);
-    core.cameraFrame.Run(core.camera, InputState::Instance());
+    core.cameraFrame.Run(core.camera, core.input);
     EXPECT_FALSE(core.camera.scenes.scenes.empty()) << "scenes are built once per run";
     core.StepCamera(+1);
     for (int frame = 1; frame <= 30; ++frame) {
         stage.WriteFrame(frame / 30.0);
-        core.cameraFrame.Run(core.camera, InputState::Instance());
+        core.cameraFrame.Run(core.camera, core.input);
     }
     EXPECT_FLOAT_EQ(stage.CameraFieldOfView(), core.camera.view.fieldOfView);
     EXPECT_FLOAT_EQ(stage.CameraPosition().x, core.camera.view.position.x);

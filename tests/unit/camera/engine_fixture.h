@@ -63,7 +63,7 @@ public:
     }
 
     // The host runs its camera code: the engine's frame on the host's snapshot, its view written.
-    void HostCameraCode() { cameraFrame.Run(engine, InputState::Instance()); }
+    void HostCameraCode() { cameraFrame.Run(engine, inputState); }
 
     // Frames at `fps` from the current time up to `until`, calling `check` after each.
     void RunUntil(double until, double fps, const std::function<void(double)>& check = {})
@@ -99,6 +99,7 @@ public:
 
     sim::SimHost host;
     sim::StageModel stage{host};
+    InputState inputState;
     CameraEngine engine;
     HostCameraFrame cameraFrame;
 

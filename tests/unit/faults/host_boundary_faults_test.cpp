@@ -31,11 +31,11 @@ protected:
         test::AttachToHost(host);
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
-        InputState::Instance() = InputState{};
+        Core().input = InputState{};
         Core().initialised = true;
         Core().frontEndPage.shown = false;
         Core().frontEndPage.hooks.closed = nullptr;
-        ASSERT_TRUE(ConnectInputToWindow(kWindow));
+        ASSERT_TRUE(ConnectInputToWindow(kWindow, input));
         input.dispatcher.SetEnabled(true);
         fake::Input().originalResult = 0x55;
     }
@@ -44,7 +44,7 @@ protected:
         Core().initialised = false;
         Core().frontEndPage.shown = false;
         Core().frontEndPage.hooks.closed = nullptr;
-        InputState::Instance() = InputState{};
+        Core().input = InputState{};
         WindowHook() = InputWindowHook{};
     }
 
@@ -68,7 +68,7 @@ protected:
 
     sim::SimHost host;
     test::LogCapture log;
-    InputState& input = InputState::Instance();
+    InputState& input = Core().input;
     int runs = 0;
 };
 

@@ -34,14 +34,14 @@ protected:
         test::AttachToHost(host, {kDevice, 1280, 720, kWindow});
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
-        InputState::Instance() = InputState{};
+        core.input = InputState{};
 
         core.ConnectCameraActions();
         core.ConnectOverlayActions();
         core.camera.Start();
         core.initialised = true;
         core.StartOverlay();
-        CreateOrvoHotkeys(core.hotkeyActions, InputState::Instance(), commands);
+        CreateOrvoHotkeys(core.hotkeyActions, core.input, commands);
 
         Menu& menu = core.overlay.menus.CreateMenu("Faulty", StandardMenuStyle(105));
         menu.AddItem(CreateActionItem("Broken action", [this] {
@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         StopRenderer();
-        InputState::Instance() = InputState{};
+        core.input = InputState{};
         WindowHook() = InputWindowHook{};
     }
 

@@ -16,7 +16,7 @@ TEST(FrontEndWiringTest, ThePageSwitchesThePageKeysAndEndsTheDemonstration)
     OrvoCore core;
     core.ConnectFilesAndPage();
     core.ConnectDemonstration();
-    HotkeyDispatcher& dispatcher = InputState::Instance().dispatcher;
+    HotkeyDispatcher& dispatcher = core.input.dispatcher;
     dispatcher.context = InputContext::InGame;
     dispatcher.SetEnabled(false);
 

@@ -161,7 +161,7 @@ TEST_F(GameModeTest, EveryFrameOfRunPreparationPicksUpACarViewThatCameLate)
 TEST_F(GameModeTest, ButtonsHeldAcrossTheCameraSwitchDoNotCountAsNewPresses)
 {
     Store(8);
-    InputState& input = InputState::Instance();
+    InputState& input = core.input;
     input.rightButton = 1;
     input.leftButton = 1;
     input.previousRightButton = input.previousLeftButton = 0;

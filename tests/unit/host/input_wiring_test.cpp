@@ -33,7 +33,7 @@ protected:
         fake::Window().height = 720;
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
-        InputState::Instance() = InputState{};
+        core.input = InputState{};
         core.initialised = true;
     }
 
@@ -43,9 +43,9 @@ protected:
         core.OnGameModeStored();
     }
 
-    [[nodiscard]] static std::vector<int64_t> WindowFields()
+    [[nodiscard]] std::vector<int64_t> WindowFields() const
     {
-        const InputState& input = InputState::Instance();
+        const InputState& input = core.input;
         return {input.windowX, input.windowY, input.windowWidth, input.windowHeight};
     }
 
@@ -88,11 +88,11 @@ TEST_F(InputWiringTest, WithoutAUsableWindowTheStartUpRectangleIsUsed)
 TEST_F(InputWiringTest, TheDispatcherFollowsTheActiveSwitch)
 {
     Store(8);
-    EXPECT_EQ(InputState::Instance().dispatcher.enabled, 1);
+    EXPECT_EQ(core.input.dispatcher.enabled, 1);
     Store(10);
-    EXPECT_EQ(InputState::Instance().dispatcher.enabled, 0);
+    EXPECT_EQ(core.input.dispatcher.enabled, 0);
     Store(2);
-    EXPECT_EQ(InputState::Instance().dispatcher.enabled, 1);
+    EXPECT_EQ(core.input.dispatcher.enabled, 1);
 }
 
 TEST_F(InputWiringTest, TheControlSchemePicksTheController)
@@ -153,7 +153,7 @@ TEST_F(InputWiringTest, KeysSentToTheHostWindowReachACommandOnRelease)
     HotkeyList list;
     core.ConnectHotkeyActions();
     core.hotkeyActions.isFreeCameraCurrent = [] { return true; };
-    CreateOrvoHotkeys(core.hotkeyActions, InputState::Instance(), list);
+    CreateOrvoHotkeys(core.hotkeyActions, core.input, list);
     Store(13);
     Store(8);
     const uint32_t f8 = vk::F(8);

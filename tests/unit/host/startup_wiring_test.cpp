@@ -30,10 +30,9 @@ protected:
     }
     void TearDown() override
     {
-        // Start-up filled the process-wide input and bindings; later tests start from nothing.
+        // Start-up filled the process-wide bindings; later tests start from nothing.
         StopRenderer();
         HotkeyList::Instance().Clear();
-        InputState::Instance().dispatcher = HotkeyDispatcher{};
         Host() = HostPointers{};
     }
 

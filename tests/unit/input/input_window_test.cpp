@@ -23,9 +23,9 @@ protected:
         fake::ResetSystem();
         LiveSettings() = DefaultSettings();
         WindowHook() = InputWindowHook{};
-        InputState::Instance() = InputState{};
-        ASSERT_TRUE(ConnectInputToWindow(kWindow));
+        ASSERT_TRUE(ConnectInputToWindow(kWindow, input));
     }
+    void TearDown() override { DisconnectInputReceiver(input); }
 
     intptr_t Send(uint32_t message, uintptr_t wParam, intptr_t lParam)
     {
@@ -39,7 +39,7 @@ protected:
         return Send(msg::kInput, 0, handle);
     }
 
-    InputState& input = InputState::Instance();
+    InputState input;
     intptr_t packetHandle = 100;
 };
 
@@ -55,8 +55,8 @@ protected:
 
 TEST_F(InputWindowTest, TheWindowIsTakenOverOnce)
 {
-    EXPECT_TRUE(ConnectInputToWindow(kWindow));
-    EXPECT_TRUE(ConnectInputToWindow(reinterpret_cast<void*>(0x6000)));
+    EXPECT_TRUE(ConnectInputToWindow(kWindow, input));
+    EXPECT_TRUE(ConnectInputToWindow(reinterpret_cast<void*>(0x6000), input));
     EXPECT_EQ(fake::Input().replaceCount, 1);
     EXPECT_EQ(fake::Input().rawRegistrations, std::vector<void*>{kWindow});
 }
@@ -66,9 +66,9 @@ TEST_F(InputWindowTest, AFailedFirstAttemptIsNotRepeated)
     WindowHook() = InputWindowHook{};
     fake::Input() = fake::FakeInput{};
     fake::Input().rawRegistrationFails = true;
-    EXPECT_FALSE(ConnectInputToWindow(kWindow));
+    EXPECT_FALSE(ConnectInputToWindow(kWindow, input));
     fake::Input().rawRegistrationFails = false;
-    EXPECT_FALSE(ConnectInputToWindow(kWindow));
+    EXPECT_FALSE(ConnectInputToWindow(kWindow, input));
     EXPECT_EQ(fake::Input().replaceCount, 1);
 }
 
@@ -95,6 +95,23 @@ TEST_F(InputWindowTest, EveryMessageGoesOnUnchangedAndItsResultComesBack)
         EXPECT_EQ(got.window, kWindow);
     }
     EXPECT_EQ(fake::Input().deviceChangeReports, 1) << "a device change reaches the pad poll";
+}
+
+// Each core connects its own input; one that goes away must leave no way in to it.
+TEST_F(InputWindowTest, MessagesLandInTheLatestReceiverAndNowhereOnceItLeaves)
+{
+    fake::Input().originalResult = 0x1234;
+    InputState other;
+    EXPECT_TRUE(ConnectInputToWindow(kWindow, other));
+    DisconnectInputReceiver(input);  // no longer the receiver: changes nothing
+    Send(msg::kMouseWheel, 0x00780000, 0);
+    EXPECT_EQ(other.wheelAccumulated, 120);
+    EXPECT_EQ(input.wheelAccumulated, 0);
+
+    DisconnectInputReceiver(other);
+    EXPECT_EQ(Send(msg::kMouseWheel, 0x00780000, 0), 0x1234);
+    EXPECT_EQ(other.wheelAccumulated, 120);
+    EXPECT_EQ(fake::Input().originalMessages.size(), 2u) << "the host still sees every message";
 }
 
 TEST_F(InputWindowTest, RawPacketsReplaceMotionAndApplyButtonsInOrder)

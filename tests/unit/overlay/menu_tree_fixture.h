@@ -56,7 +56,7 @@ protected:
     {
         StopRenderer();
         HotkeyList::Instance().Clear();
-        InputState::Instance().dispatcher.context = InputContext::InGame;
+        core.input.dispatcher.context = InputContext::InGame;
     }
 
     void Store(int32_t mode)

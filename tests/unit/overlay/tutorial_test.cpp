@@ -37,7 +37,7 @@ TEST_P(TourStartTest, TheFirstCameraOrMenuKeyOfAStageStartsTheTourOnce)
     if (key == "second menus") core.hotkeyActions.Run(Operation::ToggleSecondMenus);
 
     EXPECT_EQ(core.tutorial.Active(), c.tour);
-    EXPECT_EQ(InputState::Instance().dispatcher.context, c.tour ? InputContext::Tutorial : InputContext::InGame);
+    EXPECT_EQ(core.input.dispatcher.context, c.tour ? InputContext::Tutorial : InputContext::InGame);
     if (c.tour) {
         EXPECT_EQ(core.tutorial.step, 0);
         EXPECT_EQ(core.tutorial.pages.Current(), core.tutorial.pages.Find(OrvoTutorial::PageName(0)));
@@ -199,7 +199,7 @@ TEST_F(MenuTreeTest, TheTourPutsTheRunHintAwayAndItsEndTurnsTheCamerasOnWithTheM
     EXPECT_EQ(LiveSettings().tutorialDone, 1);
     EXPECT_TRUE(core.cameraSystemOn);
     EXPECT_TRUE(Menus().Visible());
-    EXPECT_EQ(InputState::Instance().dispatcher.context, InputContext::InGame);
+    EXPECT_EQ(core.input.dispatcher.context, InputContext::InGame);
 }
 
 // Wherever the menus show (a stage run, or game mode 1 with the free camera on), their line
