@@ -8,7 +8,7 @@
 
 namespace orvo {
 
-CameraEngine::CameraEngine() : settings(&LiveSettings()), events(&quietEvents_)
+CameraEngine::CameraEngine(Settings& settings) : settings(&settings), events(&quietEvents_)
 {
     for (const CameraModeRow& row : CameraModeTable()) modes_.push_back(row.make(*this, row));
     for (auto& mode : modes_) mode->ResetParameters();

@@ -63,7 +63,8 @@ struct CameraFrameOutput {
 
 class CameraEngine {
 public:
-    CameraEngine();
+    // Reads and writes `settings` (the user's choices) for as long as it lives.
+    explicit CameraEngine(Settings& settings);
     ~CameraEngine();
     CameraEngine(const CameraEngine&) = delete;
     CameraEngine& operator=(const CameraEngine&) = delete;

@@ -19,7 +19,7 @@ void OrvoCore::OnHostFrame()
     // While the run is prepared the host may set up its car view and replay after the store of 13.
     if (CurrentGameMode() == game_mode::kPrepareRun) {
         TakeReplayObject();
-        if (initialised && LiveSettings().pluginEnabled) camera.RefreshHostLinks();
+        if (initialised && liveSettings.pluginEnabled) camera.RefreshHostLinks();
     }
     FrameUpdate();
     frontEndPage.FrameEpilogue();
@@ -27,7 +27,7 @@ void OrvoCore::OnHostFrame()
 
 void OrvoCore::OnCameraFrameHook()
 {
-    input.Update();
+    input.Update(liveSettings);
     cameraFrame.Run(camera, input);
     input.EndFrame();
 }
@@ -41,8 +41,8 @@ void OrvoCore::FrameUpdate()
         const float now = InterfaceSeconds();
         // The tour and the overlay draw into one batch, sent to the device as the frame ends.
         const DrawingFrame frame(overlay.WaitingForDevice() ? nullptr : ActiveRenderer());
-        if (!LiveSettings().tutorialDone && tutorial.Active() && !overlay.WaitingForDevice()) {
-            input.Update();
+        if (!liveSettings.tutorialDone && tutorial.Active() && !overlay.WaitingForDevice()) {
+            input.Update(liveSettings);
             tutorial.Draw();
         }
         // The compass shows where the car is from the view the camera wrote this frame.

@@ -62,7 +62,7 @@ void OrvoCore::OnGameModeStored()
         TrackStage(mode);
     }
     if (mode == game_mode::kPrepareRun) TakeReplayObject();
-    Settings& settings = LiveSettings();
+    Settings& settings = liveSettings;
     if (mode == game_mode::kFrontEnd) {
         FrontEndRows()[kRowEnablePlugin].value = settings.pluginEnabled;
         FrontEndRows()[kRowFreeCameraScheme].value = settings.freeCamMode;
@@ -115,7 +115,7 @@ void OrvoCore::ShowRunStartHint()
     if (runHintShown) return;
     // The way back is the game's own camera key, which the player cannot rebind here.
     std::string text = ORVO_SIZED_TEXT("Press [", 7);
-    text += HotkeyText(HotkeyList::Instance(), command::kNextCamera);
+    text += HotkeyText(hotkeyList, command::kNextCamera);
     text += ORVO_SIZED_TEXT("] for Orvo, F7 for the game's camera.", 37);
     ShowNotification(std::move(text), kRunHintSeconds);
     runHintShown = true;

@@ -25,8 +25,8 @@ void OrvoCore::ConnectHotkeyActions()
 
 void OrvoCore::SelectFreeCamController()
 {
-    const Settings& settings = LiveSettings();
-    const FreeCamLinks links{&input, &HotkeyList::Instance(), &LiveSettings(), &camera.freeCamShared, &cursorCapture};
+    const Settings& settings = liveSettings;
+    const FreeCamLinks links{&input, &hotkeyList, &liveSettings, &camera.freeCamShared, &cursorCapture};
     freeCamController = CreateController(settings.freeCamMode, links);
     freeCamInertia = settings.freeCamInertia == 1 ? 1 : 0;
     freeCamController->inertia = freeCamInertia;
@@ -42,7 +42,7 @@ void OrvoCore::ToggleFreeCameraInertia()
         value = freeCamController->inertia;
     }
     freeCamInertia = value;
-    LiveSettings().freeCamInertia = value;
+    liveSettings.freeCamInertia = value;
     ShowNotification(value ? ORVO_TEXT("Free camera inertia: on") : ORVO_TEXT("Free camera inertia: off"),
                      kInertiaNoticeSeconds);
 }

@@ -83,8 +83,8 @@ void OrvoCameraEvents::SyncInputButtons() { core_.input.SyncPreviousButtons(); }
 std::string OrvoCameraEvents::HandBackKeyText()
 {
     // A player who flies with the pad is told the pad's button.
-    if (LiveSettings().freeCamMode == kSchemeXbox) return PadButtonName(kPadGiveViewBack);
-    return HotkeyText(HotkeyList::Instance(), command::kHostCameraKey);
+    if (core_.liveSettings.freeCamMode == kSchemeXbox) return PadButtonName(kPadGiveViewBack);
+    return HotkeyText(core_.hotkeyList, command::kHostCameraKey);
 }
 
 void OrvoCameraEvents::ShotsChanged()

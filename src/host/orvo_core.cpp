@@ -7,10 +7,13 @@
 namespace orvo {
 
 OrvoCore::OrvoCore()
-    : performanceFrequency(platform::PerformanceFrequency()),
+    : liveSettings(LiveSettings()),
+      hotkeyList(HotkeyList::Instance()),
+      performanceFrequency(platform::PerformanceFrequency()),
       performanceStart(platform::PerformanceCounter())
 {
     camera.SetEvents(&cameraEvents);
+    input.dispatcher.logFiredKeys = &liveSettings.logHotkeys;
 }
 
 // The system's calls into a core that is gone must reach nothing: a later device may reuse the

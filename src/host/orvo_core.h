@@ -20,9 +20,11 @@
 #include "camera/demonstration.h"
 #include "input/cursor_capture.h"
 #include "input/hotkey_actions.h"
+#include "input/hotkey_list.h"
 #include "input/input_state.h"
 #include "overlay/orvo_tutorial.h"
 #include "overlay/overlay_controller.h"
+#include "settings/settings_block.h"
 
 namespace orvo {
 
@@ -127,12 +129,15 @@ public:
     // Seconds from the system tick count, for interface timeouts.
     [[nodiscard]] static float InterfaceSeconds();
 
+    // The user's choices and key bindings, reached here once and handed down from here.
+    Settings& liveSettings;
+    HotkeyList& hotkeyList;
     // What the host window's messages and the pad say; the camera frame is handed it.
     InputState input;
     // The cursor hidden while the free camera drags the view.
     CursorCapture cursorCapture;
     // The camera engine keeps the camera state; the camera names below are that same state.
-    CameraEngine camera;
+    CameraEngine camera{liveSettings};
     OrvoCameraEvents cameraEvents{*this};
     HostCameraFrame cameraFrame;
 

@@ -4,7 +4,6 @@
 
 #include "input/key_codes.h"
 #include "platform/clock.h"
-#include "settings/settings_block.h"
 #include "support/log.h"
 #include "support/scrambled.h"
 
@@ -73,7 +72,7 @@ void HotkeyDispatcher::Fire(uint32_t keyCode)
     for (const KeyBinding& binding : list->second) {
         if (binding.shift != shift || binding.ctrl != ctrl || binding.alt != alt || !binding.action) continue;
         RunAction(binding, keyCode);
-        if (LiveSettings().logHotkeys) LogWrite(ORVO_TEXT("Hotkey 0x%X"), keyCode);
+        if (logFiredKeys && *logFiredKeys) LogWrite(ORVO_TEXT("Hotkey 0x%X"), keyCode);
         return;
     }
 }

@@ -52,6 +52,7 @@ public:
     void SetEnabled(bool on) { enabled = on ? 1 : 0; }
 
     uint8_t enabled = 0;
+    const uint8_t* logFiredKeys = nullptr;  // a switch the owner binds: while on, each fired key is logged
     InputContext context = InputContext::InGame;
     std::unordered_map<uint32_t, uint8_t> keyDown;
     std::unordered_map<uint32_t, std::unordered_map<uint32_t, std::vector<KeyBinding>>> bindings;

@@ -55,16 +55,16 @@ constexpr PadButton kPadButtons[] = {
 
 }  // namespace
 
-void InputState::Update()
+void InputState::Update(const Settings& settings)
 {
-    PollGamepad();
+    PollGamepad(static_cast<uint32_t>(settings.gamepadIndex));
     dispatcher.FireRepeats(platform::SteadyNanoseconds());
 }
 
-void InputState::PollGamepad()
+void InputState::PollGamepad(uint32_t padIndex)
 {
     platform::PadReading reading;
-    if (!platform::PollGamepad(static_cast<uint32_t>(LiveSettings().gamepadIndex), reading)) {
+    if (!platform::PollGamepad(padIndex, reading)) {
         // Buttons that were down produce no release.
         gamepad = GamepadState{};
         previousGamepad = GamepadState{};

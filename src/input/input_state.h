@@ -11,11 +11,13 @@
 
 namespace orvo {
 
+struct Settings;
+
 class InputState {
 public:
-    // Gamepad poll, then hold-repeat firing.
-    void Update();
-    void PollGamepad();
+    // Gamepad poll (the pad the settings choose), then hold-repeat firing.
+    void Update(const Settings& settings);
+    void PollGamepad(uint32_t padIndex);
     // Makes this frame's buttons the previous ones and clears the frame's wheel and motion.
     void EndFrame();
     // Buttons held now count as held before: a switch of camera system starts no drag or press.

@@ -31,7 +31,7 @@ protected:
 
     void NewEngine()
     {
-        owned_ = std::make_unique<CameraEngine>();
+        owned_ = std::make_unique<CameraEngine>(LiveSettings());
         events = {};
         Engine().SetEvents(&events);
         Engine().Start();

@@ -7,13 +7,15 @@
 
 #include "camera/camera_engine.h"
 #include "camera/camera_mode_table.h"
+#include "settings/settings_block.h"
 
 namespace orvo {
 namespace {
 
 TEST(CameraModeTable, EachCameraHasItsOwnIdAndNameAndItsRowsPlaceInTheList)
 {
-    const CameraEngine engine;
+    Settings settings = DefaultSettings();
+    const CameraEngine engine{settings};
     const std::vector<CameraModeRow> rows = CameraModeTable();
     ASSERT_EQ(engine.CameraCount(), static_cast<int>(rows.size()));
     std::set<int32_t> ids;
@@ -45,7 +47,8 @@ std::string Shown(const DefaultWord& word)
 // behaviour mode starts from; the free camera, flown by its controller, holds no block at all.
 TEST(CameraModeTable, AResetGivesEachModeItsRowsOnTheCommonBlock)
 {
-    CameraEngine engine;
+    Settings settings = DefaultSettings();
+    CameraEngine engine{settings};
     const std::vector<CameraModeRow> rows = CameraModeTable();
     std::map<int, uint32_t> unlisted;  // word -> the value modes that do not list it hold
     for (int position = 0; position < engine.CameraCount(); ++position) {

@@ -100,7 +100,7 @@ public:
     sim::SimHost host;
     sim::StageModel stage{host};
     InputState inputState;
-    CameraEngine engine;
+    CameraEngine engine{LiveSettings()};
     HostCameraFrame cameraFrame;
 
 private:

@@ -30,7 +30,7 @@ protected:
     void Frame(uint16_t buttons)
     {
         fake::Input().pad.buttons = buttons;
-        input.Update();
+        input.Update(LiveSettings());
     }
 
     InputState input;

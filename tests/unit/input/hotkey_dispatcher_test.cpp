@@ -8,6 +8,7 @@
 #include "input/input_state.h"
 #include "input/key_codes.h"
 #include "input/window_messages.h"
+#include "log_capture.h"
 #include "platform/fake/fake_platform.h"
 #include "settings/settings_block.h"
 
@@ -46,6 +47,22 @@ protected:
     HotkeyDispatcher d;
     std::vector<std::string> fired;
 };
+
+// The switch is the owner's setting, read at each key: unbound, or off, nothing is logged.
+TEST_F(DispatcherTest, FiredKeysAreLoggedOnlyWhileTheBoundSwitchIsOn)
+{
+    const test::LogCapture log;
+    d.Register(kKeyA, {}, InputContext::InGame, 0, Record("plain"), 0, 0);
+    uint8_t logSwitch = 1;
+    Play("A+ A-");
+    d.logFiredKeys = &logSwitch;
+    Play("A+ A-");
+    logSwitch = 0;
+    Play("A+ A-");
+    EXPECT_EQ(fired.size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Mentions("Hotkey 0x41"));
+}
 
 TEST_F(DispatcherTest, ModifiersAreComparedExactlyAtRelease)
 {

@@ -59,7 +59,7 @@ protected:
         input.dispatcher.KeyDown(key);
         for (int t = 0; t < ms; t += 10) {
             fake::AdvanceTime(10);
-            input.Update();
+            input.Update(LiveSettings());
         }
         input.dispatcher.KeyUp(key);
     }
