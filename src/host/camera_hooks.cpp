@@ -9,12 +9,6 @@
 
 namespace orvo {
 
-CameraHookState& CameraHooks()
-{
-    static CameraHookState state;
-    return state;
-}
-
 uint32_t MinimumSample(const std::array<uint32_t, 12>& ring)
 {
     return *std::min_element(ring.begin(), ring.end());
@@ -22,7 +16,7 @@ uint32_t MinimumSample(const std::array<uint32_t, 12>& ring)
 
 void RunFrameHook()
 {
-    CameraHookState& hooks = CameraHooks();
+    CameraHookState& hooks = Core().cameraHooks;
     if (!hooks.keptCopiedThisRun && hooks.hostObject) {
         hooks.keptCopiedThisRun = true;
         for (size_t i = 0; i < hooks.kept.hostObjectWords.size(); ++i)
@@ -37,7 +31,7 @@ uint32_t RunZoomHook(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
     if (Core().cameraSystemOn) return 0;
     const uint32_t result = host_calls::HostZoom(a, b, c, d);
-    CameraHookState& hooks = CameraHooks();
+    CameraHookState& hooks = Core().cameraHooks;
     if (hooks.zoomOverride) {
         const HostAddress carView = ReadHostAddress(Host().base ? Host().base + host_layout::kCarViewSlot : 0);
         WriteHost<float>(Field(carView, host_layout::kZoomValue), hooks.capturedZoom);
@@ -47,7 +41,7 @@ uint32_t RunZoomHook(uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 
 void RunSampleHook(uint32_t value)
 {
-    CameraHookState& hooks = CameraHooks();
+    CameraHookState& hooks = Core().cameraHooks;
     hooks.sampleRing[hooks.sampleIndex] = value;
     hooks.sampleIndex = (hooks.sampleIndex + 1) % hooks.sampleRing.size();
 }

@@ -27,8 +27,7 @@ struct CameraHookState {
     bool zoomOverride = false;
 };
 
-CameraHookState& CameraHooks();
-
+// Entries from the host's code: they reach the state through the core.
 void RunFrameHook();
 uint32_t RunZoomHook(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
 void RunSampleHook(uint32_t value);

@@ -171,9 +171,8 @@ void OrvoCore::PrepareForRun()
     camera.RefreshHostLinks();
     SelectFreeCamController();
     camera.ClearRunAccumulators();
-    CameraHookState& hooks = CameraHooks();
-    hooks.zoomOverride = true;
-    hooks.keptCopiedThisRun = false;
+    cameraHooks.zoomOverride = true;
+    cameraHooks.keptCopiedThisRun = false;
     ConnectInputToHostWindow();
     RestoreCompanionCodeOnce();
     tutorial.SetActive(false);

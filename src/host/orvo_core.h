@@ -12,6 +12,7 @@
 #include "camera/camera_preset_set.h"
 #include "camera/camera_view.h"
 #include "camera/free_cam_controller.h"
+#include "host/camera_hooks.h"
 #include "host/front_end_page.h"
 #include "host/host_camera_frame.h"
 #include "host/shot_path_feed.h"
@@ -140,6 +141,8 @@ public:
     CameraEngine camera{liveSettings};
     OrvoCameraEvents cameraEvents{*this};
     HostCameraFrame cameraFrame;
+    // What the host's patched camera code stores and the hooks keep; its address is in that code.
+    CameraHookState cameraHooks;
 
     bool initialised = false;
     bool active = false;

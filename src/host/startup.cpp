@@ -29,8 +29,8 @@ void OrvoCore::RunStartup()
     step(ORVO_TEXT("Start-up: host pointers"), [] { ResolveHostPointers(); });
     const HostPointers& host = Host();
     step(ORVO_TEXT("Start-up: settings"), [&] { CheckSettingsVersion(paths.settingsFile, LiveSettings()); });
-    step(ORVO_TEXT("Start-up: host patches"), [] {
-        if (InstallHostPatches() == PatchStatus::Written) LogWrite(ORVO_TEXT("Camera hooks in place"));
+    step(ORVO_TEXT("Start-up: host patches"), [this] {
+        if (InstallHostPatches(cameraHooks) == PatchStatus::Written) LogWrite(ORVO_TEXT("Camera hooks in place"));
     });
     step(ORVO_TEXT("Start-up: texts"), [&] { LoadTextCatalogue(paths.textCatalogueFile); });
     // Hotkeys, after the settings (their pad menu keys) and before the overlay.

@@ -15,14 +15,14 @@ namespace {
 
 TEST(SampleHookTest, RingKeepsTwelveSlotsAndTheUnsignedMinimum)
 {
-    CameraHooks() = CameraHookState{};
+    Core().cameraHooks = CameraHookState{};
     for (uint32_t v : {0xFFFFFFFFu, 40u, 50u}) RunSampleHook(v);
     for (int i = 0; i < 9; ++i) RunSampleHook(100);
-    EXPECT_EQ(CameraHooks().sampleIndex, 0u) << "wraps from 11 to 0";
-    EXPECT_EQ(MinimumSample(CameraHooks().sampleRing), 40u) << "0xFFFFFFFF is the largest, not -1";
+    EXPECT_EQ(Core().cameraHooks.sampleIndex, 0u) << "wraps from 11 to 0";
+    EXPECT_EQ(MinimumSample(Core().cameraHooks.sampleRing), 40u) << "0xFFFFFFFF is the largest, not -1";
     RunSampleHook(0x80000000u);
     RunSampleHook(60);  // overwrites the 40
-    EXPECT_EQ(MinimumSample(CameraHooks().sampleRing), 50u);
+    EXPECT_EQ(MinimumSample(Core().cameraHooks.sampleRing), 50u);
 }
 
 TEST(FlagHookTest, ReportsTheActiveCameraFlagIntoTheHostObject)
@@ -41,8 +41,8 @@ TEST(ZoomHookTest, CallsTheHostAndOverridesTheZoomOnlyWhileTheCameraSystemIsOff)
     sim::SimHost host;
     sim::HostCode code(host);
     test::AttachToHost(host);
-    CameraHooks() = CameraHookState{};
-    CameraHooks().capturedZoom = 0.75f;
+    Core().cameraHooks = CameraHookState{};
+    Core().cameraHooks.capturedZoom = 0.75f;
     static uint32_t hostZoomCalls = 0;
     host_calls::HostZoom = [](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
         ++hostZoomCalls;
@@ -52,7 +52,7 @@ TEST(ZoomHookTest, CallsTheHostAndOverridesTheZoomOnlyWhileTheCameraSystemIsOff)
 
     EXPECT_EQ(RunZoomHook(1, 2, 3, 4), 10u);
     EXPECT_FLOAT_EQ(host.Read<float>(zoom), 0.0f) << "no override before a run was prepared";
-    CameraHooks().zoomOverride = true;
+    Core().cameraHooks.zoomOverride = true;
     RunZoomHook(1, 2, 3, 4);
     EXPECT_FLOAT_EQ(host.Read<float>(zoom), 0.75f);
     Core().cameraSystemOn = true;

@@ -10,6 +10,7 @@
 #include "host/code_sites.h"
 #include "host/detours.h"
 #include "host/host_patches.h"
+#include "host/orvo_core.h"
 #include "host_contract/host_pointers.h"
 #include "host/memory_patch.h"
 #include "host/patch_sites.h"
@@ -81,8 +82,8 @@ TEST_F(HostPatchTest, DetoursPickTheirContinuationAndChainBehindForeignJumps)
 
 TEST_F(HostPatchTest, CallPatchesAndCodeEdits)
 {
-    EXPECT_EQ(InstallHostPatches(), PatchStatus::Written);
-    const CameraHookState& hooks = CameraHooks();
+    EXPECT_EQ(InstallHostPatches(Core().cameraHooks), PatchStatus::Written);
+    const CameraHookState& hooks = Core().cameraHooks;
 
     EXPECT_EQ(Bytes(sites::kFrameHookCall, 1)[0], 0xE8);
     EXPECT_EQ(CallTarget(sites::kFrameHookCall), Stubs().frameHook);
@@ -131,7 +132,7 @@ TEST_F(HostPatchTest, AnotherGameBuildAtAnySiteLeavesEverySiteAlone)
         test::AttachToHost(host);
         const auto before = CodeAtEveryWrittenSite();
         test::LogCapture log;
-        EXPECT_EQ(InstallHostPatches(), PatchStatus::NoTarget) << site.name;
+        EXPECT_EQ(InstallHostPatches(Core().cameraHooks), PatchStatus::NoTarget) << site.name;
         InstallDetours();
         EXPECT_EQ(WriteCompanionRestorePatches(), PatchStatus::NoTarget) << site.name;
         EXPECT_TRUE(fake::System().memoryWrites.empty()) << site.name;
@@ -157,7 +158,7 @@ TEST_F(HostPatchTest, AJumpOutOfCodeAtADetourSiteIsNotFollowed)
         test::AttachToHost(host);
         test::LogCapture log;
         InstallDetours();
-        EXPECT_EQ(InstallHostPatches(), PatchStatus::NoTarget) << site->name;
+        EXPECT_EQ(InstallHostPatches(Core().cameraHooks), PatchStatus::NoTarget) << site->name;
         EXPECT_TRUE(fake::System().memoryWrites.empty()) << site->name;
         EXPECT_TRUE(log.Mentions(site->name)) << site->name;
     }
@@ -191,7 +192,7 @@ TEST_F(HostPatchTest, AFailingPatchWritePutsBackEveryStretchAlreadyWritten)
         system.silentWriteIndex = f.silent ? f.writeIndex : -1;
         system.memoryWritesFail = f.protection;
         test::LogCapture log;
-        EXPECT_EQ(InstallHostPatches(), f.status) << f.name;
+        EXPECT_EQ(InstallHostPatches(Core().cameraHooks), f.status) << f.name;
         EXPECT_EQ(CodeAtEveryWrittenSite(), before) << f.name << ": nothing half-written";
         EXPECT_TRUE(log.Mentions(PatchStatusText(f.status))) << f.name;
         EXPECT_FALSE(log.Mentions("could not be put back")) << f.name;
