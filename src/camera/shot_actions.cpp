@@ -22,6 +22,19 @@ std::string Seconds(float seconds)
 
 std::string ShotNotice(const char* key) { return GetText(ORVO_TEXT("Notices"), key); }
 
+// The notice with the book's shot, its key count and the current key's number and moment.
+std::string ShotNotice(const char* key, const ShotBook& shots)
+{
+    const Shot* shot = shots.Current();
+    const size_t k = shots.CurrentKey();
+    std::string notice = ShotNotice(key);
+    notice = FillIn(notice, ORVO_TEXT("number"), std::to_string(k + 1));
+    notice = FillIn(notice, ORVO_TEXT("count"), std::to_string(shots.KeyCount()));
+    notice = FillIn(notice, ORVO_TEXT("shot"), std::to_string(shots.ShotIndex() + 1));
+    notice = FillIn(notice, ORVO_TEXT("time"), Seconds(shot && k < shot->keys.size() ? shot->keys[k].time : 0.0f));
+    return FillIn(notice, ORVO_TEXT("limit"), std::to_string(kShotKeyLimit));
+}
+
 }  // namespace
 
 void CameraEngine::EditShot(ShotCommand command)
@@ -31,7 +44,6 @@ void CameraEngine::EditShot(ShotCommand command)
         return;
     }
     const ShotViewPose here{view.position, view.rotation, view.fieldOfView};
-    if (command != ShotCommand::Clear) shots.CancelClear();
     switch (command) {
         case ShotCommand::AddKey: AnnounceShotEdit(shots.AddKey(here, clock.sampleTime, CarFrameNow())); break;
         case ShotCommand::ReplaceKey: AnnounceShotEdit(shots.ReplaceKey(here, CarFrameNow())); break;
@@ -42,14 +54,11 @@ void CameraEngine::EditShot(ShotCommand command)
         case ShotCommand::NextKey: JumpToShotKey(+1); break;
         case ShotCommand::Clear: AnnounceShotEdit(shots.Clear()); break;
         case ShotCommand::NextShot:
-        case ShotCommand::PreviousShot: {
+        case ShotCommand::PreviousShot:
             shots.StepShot(command == ShotCommand::NextShot ? +1 : -1);
-            const std::string notice = FillIn(ShotNotice(shots.KeyCount() ? ORVO_TEXT("shotChosen")
-                                                                           : ORVO_TEXT("shotChosenEmpty")),
-                                              ORVO_TEXT("shot"), std::to_string(shots.ShotIndex() + 1));
-            Notify(FillIn(notice, ORVO_TEXT("count"), std::to_string(shots.KeyCount())), kShotNoticeSeconds);
+            Notify(ShotNotice(shots.KeyCount() ? ORVO_TEXT("shotChosen") : ORVO_TEXT("shotChosenEmpty"), shots),
+                   kShotNoticeSeconds);
             break;
-        }
         case ShotCommand::Play: PlayShot(false); break;
         case ShotCommand::Preview: PlayShot(true); break;
     }
@@ -73,15 +82,7 @@ void CameraEngine::AnnounceShotEdit(ShotEditResult result)
                          result == ShotEditResult::Deleted || result == ShotEditResult::Moved ||
                          result == ShotEditResult::Cleared;
     if (changed) events->ShotsChanged();
-    std::string notice = ShotNotice(key);
-    const Shot* shot = shots.Current();
-    const size_t k = shots.CurrentKey();
-    notice = FillIn(notice, ORVO_TEXT("number"), std::to_string(k + 1));
-    notice = FillIn(notice, ORVO_TEXT("count"), std::to_string(shots.KeyCount()));
-    notice = FillIn(notice, ORVO_TEXT("shot"), std::to_string(shots.ShotIndex() + 1));
-    notice = FillIn(notice, ORVO_TEXT("time"), Seconds(shot && k < shot->keys.size() ? shot->keys[k].time : 0.0f));
-    notice = FillIn(notice, ORVO_TEXT("limit"), std::to_string(kShotKeyLimit));
-    Notify(notice, kShotNoticeSeconds);
+    Notify(ShotNotice(key, shots), kShotNoticeSeconds);
 }
 
 void CameraEngine::JumpToShotKey(int delta)
@@ -99,16 +100,12 @@ void CameraEngine::JumpToShotKey(int delta)
         view.fieldOfView = key->fieldOfView;
         ResetController();
     }
-    const Shot* shot = shots.Current();
-    std::string notice = FillIn(ShotNotice(ORVO_TEXT("shotKeyCurrent")), ORVO_TEXT("number"),
-                                std::to_string(shots.CurrentKey() + 1));
-    notice = FillIn(notice, ORVO_TEXT("count"), std::to_string(shots.KeyCount()));
-    notice = FillIn(notice, ORVO_TEXT("time"), Seconds(shot->keys[shots.CurrentKey()].time));
-    Notify(notice, kShotNoticeSeconds);
+    Notify(ShotNotice(ORVO_TEXT("shotKeyCurrent"), shots), kShotNoticeSeconds);
 }
 
 void CameraEngine::PlayShot(bool preview)
 {
+    shots.StopPreview();  // playing starts afresh, whatever played before
     if (shots.KeyCount() < 2) {
         Notify(ShotNotice(ORVO_TEXT("shotNeedsKeys")), kShotNoticeSeconds);
         return;
@@ -121,8 +118,6 @@ void CameraEngine::PlayShot(bool preview)
     if (preview) {
         automaticAfterPreview_ = automaticMode;
         shots.StartPreview();
-    } else {
-        shots.StopPreview();
     }
     if (!automaticMode) ToggleAutomaticMode();
     Notify(ShotNotice(preview ? ORVO_TEXT("shotPreviewing") : ORVO_TEXT("shotPlaying")), kShotNoticeSeconds);

@@ -10,6 +10,21 @@ namespace {
 // The preview holds the last key this long before it ends.
 constexpr float kPreviewHoldSeconds = 0.5f;
 
+// A key's place and aim carried into the car's frame where it stands, and back out.
+ShotKey KeyIntoCarFrame(ShotKey key, const CarFrame& car)
+{
+    key.position = WorldToLocal(car.rotation, car.position, key.position);
+    key.angles = AnglesFromRotation(RotationToLocal(car.rotation, RotationFromAngles(key.angles)));
+    return key;
+}
+
+ShotKey KeyOutOfCarFrame(ShotKey key, const CarFrame& car)
+{
+    key.position = LocalToWorld(car.rotation, car.position, key.position);
+    key.angles = AnglesFromRotation(RotationToWorld(car.rotation, RotationFromAngles(key.angles)));
+    return key;
+}
+
 }  // namespace
 
 void ShotBook::Attach(std::vector<Shot>* shots)
@@ -52,30 +67,17 @@ void ShotBook::Rebuild()
 
 ShotKey ShotBook::KeyFromView(const ShotViewPose& view, float time, const CarFrame& car) const
 {
-    ShotKey key;
-    key.time = time;
-    key.fieldOfView = view.fieldOfView;
-    key.ease = static_cast<ShotEase>(menu.ease);
+    const ShotKey key{time, view.position, AnglesFromRotation(view.rotation), view.fieldOfView,
+                      static_cast<ShotEase>(menu.ease)};
     const Shot* shot = Current();
-    if (shot && shot->carRelative) {
-        key.position = WorldToLocal(car.rotation, car.position, view.position);
-        key.angles = AnglesFromRotation(RotationToLocal(car.rotation, view.rotation));
-    } else {
-        key.position = view.position;
-        key.angles = AnglesFromRotation(view.rotation);
-    }
-    return key;
+    return shot && shot->carRelative ? KeyIntoCarFrame(key, car) : key;
 }
 
 ShotViewPose ShotBook::KeyInWorld(const ShotKey& key, const CarFrame& car) const
 {
-    ShotViewPose pose{key.position, RotationFromAngles(key.angles), key.fieldOfView};
     const Shot* shot = Current();
-    if (shot && shot->carRelative) {
-        pose.position = LocalToWorld(car.rotation, car.position, key.position);
-        pose.rotation = RotationToWorld(car.rotation, pose.rotation);
-    }
-    return pose;
+    const ShotKey world = shot && shot->carRelative ? KeyOutOfCarFrame(key, car) : key;
+    return {world.position, RotationFromAngles(world.angles), world.fieldOfView};
 }
 
 ShotEditResult ShotBook::AddKey(const ShotViewPose& view, float stageTime, const CarFrame& car)
@@ -245,16 +247,7 @@ bool ShotBook::TakeMenuValues(const CarFrame& car)
     if (key) key->ease = ease;
     if (ride != shot->carRelative) {
         // The keys keep their place in the world where the car stands now.
-        for (ShotKey& k : shot->keys) {
-            const Rotation turn = RotationFromAngles(k.angles);
-            if (ride) {
-                k.position = WorldToLocal(car.rotation, car.position, k.position);
-                k.angles = AnglesFromRotation(RotationToLocal(car.rotation, turn));
-            } else {
-                k.position = LocalToWorld(car.rotation, car.position, k.position);
-                k.angles = AnglesFromRotation(RotationToWorld(car.rotation, turn));
-            }
-        }
+        for (ShotKey& k : shot->keys) k = ride ? KeyIntoCarFrame(k, car) : KeyOutOfCarFrame(k, car);
         shot->carRelative = ride;
     }
     Rebuild();

@@ -68,9 +68,8 @@ public:
     ShotEditResult ReplaceKey(const ShotViewPose& view, const CarFrame& car);
     ShotEditResult DeleteKey();
     ShotEditResult MoveKey(float seconds);
-    // The first call asks to be confirmed; the second within the same request clears.
+    // The first call asks to be confirmed; the next clears, unless anything came in between.
     ShotEditResult Clear();
-    void CancelClear() { clearArmed_ = false; }
     // Makes the key delta steps away current; its pose in the world, or nothing without keys.
     std::optional<ShotViewPose> StepKey(int delta, const CarFrame& car);
     // Steps through the shots; one past the last opens a new empty shot, up to the limit.
@@ -84,7 +83,11 @@ public:
 
     // The preview plays the shot at wall time from its first key.
     bool StartPreview();
-    void StopPreview() { previewing_ = false; }
+    void StopPreview()
+    {
+        previewing_ = false;
+        clearArmed_ = false;
+    }
     // Advances the preview clock; false once the preview has passed its last key.
     bool AdvancePreview(float seconds);
     [[nodiscard]] bool Previewing() const { return previewing_; }

@@ -15,16 +15,21 @@ void ShotPathFeed::Fill(const CameraEngine& camera, bool shown, float screenWidt
     out.visible = shown && camera.cameraSystemOn && current && current->id == camera_id::kShot && shot &&
                   !shot->keys.empty();
     if (!out.visible) return;
-    if (camera.shots.Revision() != revision_) {
+    // A shot fixed in the world is drawn from the same points until it changes; one that rides
+    // with the car is placed where the car is, every frame.
+    const bool changed = camera.shots.Revision() != revision_;
+    if (changed) {
         SampleShotLine(camera.shots.Path(), shot->style, line_);
         revision_ = camera.shots.Revision();
     }
-    const CarFrame car = camera.CarFrameNow();
     ShotPathDrawing& drawing = out.drawing;
-    drawing.line.clear();
-    for (const Vec3& point : line_)
-        drawing.line.push_back(shot->carRelative ? LocalToWorld(car.rotation, car.position, point) : point);
-    camera.shots.KeyPositions(car, drawing.keys);
+    if (changed || shot->carRelative) {
+        const CarFrame car = camera.CarFrameNow();
+        drawing.line.clear();
+        for (const Vec3& point : line_)
+            drawing.line.push_back(shot->carRelative ? LocalToWorld(car.rotation, car.position, point) : point);
+        camera.shots.KeyPositions(car, drawing.keys);
+    }
     drawing.currentKey = camera.shots.CurrentKey() < drawing.keys.size() ? camera.shots.CurrentKey() : kNoCurrentKey;
 
     const CameraView& view = camera.view;
