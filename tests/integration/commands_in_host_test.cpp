@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -248,6 +249,7 @@ public:
     int tourStep = -1;  // the tour's page while it runs
     // Poses the rows keep between their set-up and their check.
     Vec3 kept[2];
+    double shotMoments[3] = {};  // when the shot rows placed their keys
 
 private:
     // The menus take Left or Right coming sooner than 75 ms after the last as the key held, and
@@ -928,6 +930,7 @@ ShotKeysPlaced PlaceThreeShotKeys(Player& p)
     }
     p.kept[0] = placed.places[0];
     p.kept[1] = placed.places[2];
+    std::copy(std::begin(placed.moments), std::end(placed.moments), p.shotMoments);
     return placed;
 }
 
@@ -983,6 +986,33 @@ void AddShotRows(std::vector<Row>& rows)
                         p.Press("P");
                         p.run.Hold("E", HostRun::FramesOf(0.3));
                         EXPECT_GT(Distance(p.run.Camera().position, p.kept[1]), 1.0f) << "nothing plays: the player still flies";
+                    }});
+    rows.push_back({"ShotReplaceKey_ShiftK_ShotKeyLater_ShiftI_ShotNext_O_ShotPrevious_ShiftO",
+                    "Shift+K puts the present view into the current key; Shift+I moves it half a second later; "
+                    "O opens a new empty shot and Shift+O goes back to the first",
+                    [](Player& p) { PlaceThreeShotKeys(p); }, Key("U"), false,
+                    [](Player& p, const Seen&, const Seen&) {
+                        p.run.Hold("T", HostRun::FramesOf(0.4));
+                        const Vec3 replaced = p.run.Camera().position;
+                        p.Press("Shift+K");
+                        p.Press("Shift+I");
+                        // Played back: the second key holds the new view, half a second later
+                        // than it was placed.
+                        p.Press("P");
+                        const double second = p.shotMoments[1];
+                        EXPECT_LT(Distance(PlaceAtMoment(p, second + 0.5 - 1.0 / 60), replaced), 0.4f) << "moved and replaced";
+                        EXPECT_GT(Distance(PlaceAtMoment(p, second - 1.0 / 60), replaced), 0.3f) << "no longer at its old moment";
+                        p.Press("Space");
+                        p.Press("O");
+                        p.Press("P");
+                        const Vec3 still = p.run.Camera().position;
+                        p.run.Hold("E", HostRun::FramesOf(0.3));
+                        EXPECT_GT(Distance(p.run.Camera().position, still), 1.0f) << "a new shot has nothing to play";
+                        p.Press("Shift+O");
+                        p.Press("P");
+                        EXPECT_LT(Distance(PlaceAtMoment(p, p.shotMoments[0] - 1.0 / 60), p.kept[0]), 0.4f)
+                            << "the first shot plays again";
+                        p.Press("Space");
                     }});
     rows.push_back({"ShotMenu_H_DrawsThePath", "flown back from the keys, the shot's menu draws the path and its keys over the picture",
                     [](Player& p) {
