@@ -1035,6 +1035,20 @@ void AddShotRows(std::vector<Row>& rows)
                         p.run.Frames(HostRun::FramesOf(2.0));
                         p.Press("Space");
                     }});
+    // Last of the shot rows: the shot camera's menus keep the choice and the line they were left on.
+    rows.push_back({"ShotOptionsMenu_RideWithTheCar", "\"Ride with the car\" in the shot's options: the played shot keeps its place beside the moving car",
+                    [](Player& p) { PlaceThreeShotKeys(p); },
+                    [](Player& p) { p.Type("H Down*6 Enter Down*7 Enter Backspace H P"); }, false,
+                    [](Player& p, const Seen&, const Seen&) {
+                        // Past the last key the camera holds it: in the car's frame, wherever the car is.
+                        PlaceAtMoment(p, p.shotMoments[2] + 2.0);
+                        const sim::CarPose carThen = p.run.Car();
+                        const Vec3 then = CameraFromCar(p.run.Camera(), carThen);
+                        PlaceAtMoment(p, p.shotMoments[2] + 5.0);
+                        ASSERT_GT(Distance(p.run.Car().position, carThen.position), 5.0f) << "the car drove on";
+                        EXPECT_LT(Distance(CameraFromCar(p.run.Camera(), p.run.Car()), then), 0.3f) << "and the camera with it";
+                        p.Press("Space");
+                    }});
 }
 
 std::vector<Row> AllRows()
